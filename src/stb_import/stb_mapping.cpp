@@ -232,13 +232,13 @@ private:
         }
         PlannedDraft& draft = m_drafts[DraftKey{kind, story, mark, length}];
         if (draft.count == 0) {
-            draft = {kind, story, floor, mark, length, 0, false, false};
+            draft = {kind, story, floor, mark, length, 0, {}, {}};
             if (kind == EntryKind::SmallBeam)
                 m_beamEnds.append({DraftKey{kind, story, mark, length}, p1, p2});
         }
         ++draft.count;
         if (kind == EntryKind::Girder)
-            m_girders[story].append({p1, p2});
+            m_girders[story].append({p1, p2, mark});
     }
 
     bool makeEntry(const StbMember& m, const StbSection& section, const QString& floor, const QString& mark,
@@ -316,14 +316,14 @@ private:
     void markPlateEnds() {
         for (const BeamEnds& ends : std::as_const(m_beamEnds)) {
             PlannedDraft& draft = m_drafts[ends.key];
-            const auto onGirder = [&](const Point& p) {
-                for (const auto& g : m_girders.value(ends.key.story))
-                    if (distanceToSegment(p, g.first, g.second) < kOnLevel)
-                        return true;
-                return false;
+            const auto girderAt = [&](const Point& p) {
+                for (const Girder& g : m_girders.value(ends.key.story))
+                    if (distanceToSegment(p, g.start, g.end) < kOnLevel)
+                        return g.mark;
+                return QString();
             };
-            draft.plateStart = onGirder(ends.start);
-            draft.plateEnd = onGirder(ends.end);
+            draft.girderAtStart = girderAt(ends.start);
+            draft.girderAtEnd = girderAt(ends.end);
         }
     }
 
@@ -363,7 +363,11 @@ private:
     QList<int> m_levelStories;
     std::map<Key, PlannedEntry> m_entries;
     std::map<DraftKey, PlannedDraft> m_drafts;
-    QHash<int, QList<std::pair<Point, Point>>> m_girders;
+    struct Girder {
+        Point start, end;
+        QString mark;
+    };
+    QHash<int, QList<Girder>> m_girders;
     QList<BeamEnds> m_beamEnds;
     QHash<QString, ColumnSpec> m_columnSpecs;
     QHash<QString, BeamSpec> m_beamSpecs;

@@ -43,9 +43,9 @@ struct PlannedDraft {
     QString mark;
     qint64 length = 0; // mm
     int count = 0;
-    // Small beams: the ends whose node lies on a girder (connected by plates there).
-    bool plateStart = false;
-    bool plateEnd = false;
+    // Small beams: the mark of the girder each end node lies on (joined to it by plates), or empty.
+    QString girderAtStart;
+    QString girderAtEnd;
 };
 
 struct ImportPlan {

@@ -103,9 +103,10 @@ void TestStbReader::fixtures() {
     QCOMPARE(plan.entries[1].column.Spec1, u"BCR295･400･400･16･･"_s);
     QCOMPARE(plan.entries[1].column.Spec2, u"････"_s);
     QCOMPARE(plan.entries[5].beam.End, u"･････"_s);
-    // Small beams lie on the girders at both ends.
-    QVERIFY(plan.drafts[7].plateStart && plan.drafts[7].plateEnd);
-    QVERIFY(!plan.drafts[6].plateStart);
+    // Small beams lie on the G1 girders at both ends.
+    QCOMPARE(plan.drafts[7].girderAtStart, u"G1"_s);
+    QCOMPARE(plan.drafts[8].girderAtEnd, u"G1"_s);
+    QVERIFY(plan.drafts[6].girderAtStart.isEmpty());
 
     // G2 is labelled floor 3, B1 floor 2 although RB1 sits on R: the stories win.
     QCOMPARE(plan.report.size(), 4);
