@@ -124,6 +124,11 @@ std::optional<sheets::EntryDialogResult> beamDraft(shell::ShellState& scratch, Q
     } else {
         form.setTanbuOp(beam_input::EndKind::Welded);
         form.setInpTx(4, length);
+        // The end sections run out to the splices (or over the haunches) the file gives.
+        if (d.endStart > 0)
+            form.setInpTx(5, QString::number(d.endStart));
+        if (d.endEnd > 0)
+            form.setInpTx(6, QString::number(d.endEnd));
     }
     if (!prompter.messages.isEmpty() || !form.ok())
         return std::nullopt;

@@ -232,7 +232,11 @@ private:
         }
         PlannedDraft& draft = m_drafts[DraftKey{kind, story, mark, length}];
         if (draft.count == 0) {
-            draft = {kind, story, floor, mark, length, 0, {}, {}};
+            draft = {kind, story, floor, mark, length, 0, 0, 0, {}, {}};
+            if (kind != EntryKind::Column && entry.beam.End != lists::emptyLine(lists::kSectionParts)) {
+                draft.endStart = std::llround(section.haunched ? m.haunchStart : m.jointStart);
+                draft.endEnd = std::llround(section.haunched ? m.haunchEnd : m.jointEnd);
+            }
             if (kind == EntryKind::SmallBeam)
                 m_beamEnds.append({DraftKey{kind, story, mark, length}, p1, p2});
         }

@@ -38,6 +38,12 @@ struct StbMember {
     QString section;
     QString structure;            // kind_structure: S, RC, SRC, ...
     QList<QString> absurdOffsets; // offset attributes that are no plausible distance
+    // Girders and beams: the lengths of the end parts (mm, 0 when not given or not a length): to the
+    // splice (joint_start/joint_end) and of the haunch (haunch_start/haunch_end).
+    double jointStart = 0;
+    double jointEnd = 0;
+    double haunchStart = 0;
+    double haunchEnd = 0;
     qint64 line = 0;
 };
 
@@ -52,6 +58,7 @@ struct StbSectionPart {
 struct StbSection {
     QString name;
     QString floor;
+    bool haunched = false; // the positions are a haunch's (…_Haunch): the end parts are the haunches
     QList<StbSectionPart> parts;
     qint64 line = 0;
 };

@@ -43,6 +43,10 @@ struct PlannedDraft {
     QString mark;
     qint64 length = 0; // mm
     int count = 0;
+    // Beams with an end section: the lengths of the end parts at the start and the end (mm; the
+    // splice distance, or the haunch length of a haunched section), 0 when the file gives none.
+    qint64 endStart = 0;
+    qint64 endEnd = 0;
     // Small beams: the mark of the girder each end node lies on (joined to it by plates), or empty.
     QString girderAtStart;
     QString girderAtEnd;

@@ -169,6 +169,8 @@ public:
             QString pos = a.value("pos"_L1).toString();
             if (pos == u"ALL")
                 pos.clear();
+            if (name.endsWith(u"_Haunch"))
+                m_section->haunched = true;
             m_section->parts.append(
                 StbSectionPart{pos, a.value("shape"_L1).toString(), a.value("strength_main"_L1).toString()});
         } else if (parent() == u"StbSecSteel") {
@@ -216,6 +218,16 @@ private:
             m.node2 = attribute(a, "id_node_end"_L1, "idNode_end"_L1);
         }
         m.section = a.value("id_section"_L1).toString();
+        if (m.kind == MemberKind::Girder || m.kind == MemberKind::Beam) {
+            const auto length = [&a](QLatin1StringView name) {
+                const std::optional<double> value = number(a.value(name));
+                return value && *value > 0 && *value < kPlausibleOffset ? *value : 0.0;
+            };
+            m.jointStart = length("joint_start"_L1);
+            m.jointEnd = length("joint_end"_L1);
+            m.haunchStart = length("haunch_start"_L1);
+            m.haunchEnd = length("haunch_end"_L1);
+        }
         m.structure = a.value("kind_structure"_L1).toString();
         for (const QXmlStreamAttribute& attr : a) {
             if (!attr.name().startsWith(u"offset"))

@@ -97,7 +97,8 @@ void TestStbApply::importWritesListsAndDrafts() {
                                 u"ZZLB'小梁'B1'SS400･H･300･150･6.5･9'･････"_s}));
 
     // The drafts as the dialogs' OK makes them: columns with their length and count, girders with
-    // welded ends and the centre section first, small beams joined by plates to the G1 girders.
+    // welded ends and the centre section first (its length without the end parts), small beams joined by
+    // plates to the G1 girders.
     QCOMPARE(
         entryHeads(root.file(tv::shell::kWorkDataFolder, u"WorkData-1.ini"), tv::sheets::SheetKind::Column),
         QStringList({u"柱|1|C1||SN490B|H鋼|H-400×200×8×13|4000|2"_s,
@@ -107,9 +108,15 @@ void TestStbApply::importWritesListsAndDrafts() {
     QCOMPARE(
         entryHeads(root.file(tv::shell::kWorkDataFolder, u"WorkData-2.ini"), tv::sheets::SheetKind::Beam),
         QStringList(
-            {u"梁|2|G1||SN490B|H鋼|H-500×200×9×14|6000|2"_s, u"梁|2|G2||SN400B|SH鋼|SH-450×200×9×14|5000|2"_s,
+            {u"梁|2|G1||SN490B|H鋼|H-500×200×9×14|4400|2"_s, u"梁|2|G2||SN400B|SH鋼|SH-450×200×9×14|5000|2"_s,
              u"梁|R|G1||SN490B|BH鋼|BH-450×200×9×19|6000|2"_s, u"梁|2|B1||SS400|H鋼|H-300×150×6.5×9|4800|1"_s,
              u"梁|R|B1||SS400|H鋼|H-300×150×6.5×9|4800|1"_s}));
+    // 2 G1's end sections run out to the splices 800 mm from each end (joint_start, joint_end).
+    tv::services::TextGrid beams;
+    tv::sheets::setUpSheetGrid(beams, tv::sheets::SheetKind::Beam);
+    QVERIFY(tv::sheets::loadSheet(beams, root.file(tv::shell::kWorkDataFolder, u"WorkData-2.ini")).ok());
+    QCOMPARE(beams.text(tv::sheets::kFirstDataRow + 1, 7), u"H-500×200×10×16"_s);
+    QCOMPARE(beams.text(tv::sheets::kFirstDataRow + 1, 8), u"1600"_s);
     QCOMPARE(outcome.draftProblems.size(), 1); // the note on the ロ部 welds of the column drafts
 }
 
