@@ -159,6 +159,9 @@ std::unique_ptr<StbImportForm> startStbImport(lists::ListForm& list, const shell
                                               services::FileChooser& chooser, services::Prompter& prompter) {
     if (!list.closeRequested())
         return nullptr;
+    // Answered No: the edits are discarded, as closing the window would.
+    if (list.hasUnsavedChanges() && !list.reloadLists())
+        return nullptr;
     services::FileDialogRequest request;
     request.kind = services::FileDialogRequest::Kind::Open;
     request.title = QStringLiteral("ST-Bridge取込");

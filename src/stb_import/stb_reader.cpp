@@ -58,8 +58,32 @@ Encoding declaredEncoding(const QByteArray& bytes, QString* name) {
     return sjis.contains(key) ? Encoding::Cp932 : Encoding::Refused;
 }
 
-// The decoded text, or the reason it cannot be decoded.
-std::optional<QString> decode(const QByteArray& bytes, QString* reason) {
+bool decodesAsUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes); // the conversion happens when the result becomes text
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+// The line (from 1) of the first line that does not decode: for the message.
+qint64 firstBadLine(const QByteArray& bytes, bool cp932) {
+    qint64 line = 1;
+    qsizetype start = 0;
+    while (start <= bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView part(bytes.constData() + start, end - start);
+        if (cp932 ? !services::Cp932::decode(part) : !decodesAsUtf8(part))
+            return line;
+        ++line;
+        start = end + 1;
+    }
+    return 0;
+}
+
+// The decoded text, or the reason it cannot be decoded and the line where it fails.
+std::optional<QString> decode(const QByteArray& bytes, QString* reason, qint64* line) {
     QString name;
     const Encoding encoding = declaredEncoding(bytes, &name);
     if (encoding == Encoding::Refused) {
@@ -71,14 +95,17 @@ std::optional<QString> decode(const QByteArray& bytes, QString* reason) {
     }
     if (encoding == Encoding::Cp932) {
         std::optional<QString> text = services::Cp932::decode(bytes);
-        if (!text)
+        if (!text) {
             *reason = QStringLiteral("Shift_JISとして読めない文字があります。");
+            *line = firstBadLine(bytes, true);
+        }
         return text;
     }
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
         *reason = QStringLiteral("UTF-8として読めない文字があります。");
+        *line = firstBadLine(bytes, false);
         return std::nullopt;
     }
     return text;
@@ -267,9 +294,10 @@ private:
 StbReadResult readStb(const QByteArray& bytes, const QString& fileName) {
     StbReadResult result;
     QString reason;
-    const std::optional<QString> text = decode(bytes, &reason);
+    qint64 badLine = 0;
+    const std::optional<QString> text = decode(bytes, &reason, &badLine);
     if (!text) {
-        result.refusal = refusalText(fileName, 0, reason);
+        result.refusal = refusalText(fileName, badLine, reason);
         return result;
     }
     // Read from decoded text, the reader takes the characters as they are and ignores the declared

@@ -90,6 +90,9 @@ void TestStbImportForm::unsavedEditsAreAskedAboutFirst() {
     QVERIFY(chooser.allUsed());
     const QByteArray hasira = readBytes(p.root.file(tv::shell::kListFolder, tv::lists::kHasiraListFile));
     QCOMPARE(hasira.contains("C9"), saved);
+    // Saved or discarded, nothing is left unsaved once the import goes on; cancelled, the edit stays.
+    QCOMPARE(list.hasUnsavedChanges(), !opens);
+    QCOMPARE(list.hasiraGrid().rowCount() > list.hasiraGrid().fixedRows(), saved || !opens);
 }
 
 void TestStbImportForm::refusedFileIsToldAndNothingOpens() {

@@ -273,11 +273,11 @@ void TestStbReader::badFiles_data() {
     QTest::newRow("bytes that are not UTF-8")
         << QByteArray(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ST_BRIDGE version=\"2.0.2\" a=\"\x93\xFA\"/>")
-        << u"UTF-8として読めない"_s;
+        << u"(2行目)。\nUTF-8として読めない"_s;
     QTest::newRow("bytes that are not Shift_JIS")
         << QByteArray("<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<ST_BRIDGE version=\"1.4.00\" "
                       "a=\"\x81\x20\"/>")
-        << u"Shift_JISとして読めない"_s;
+        << u"(2行目)。\nShift_JISとして読めない"_s;
 }
 
 void TestStbReader::badFiles() {
