@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/compare_command.h"
+#include "app/import_command.h"
 #include "app/console_output.h"
 #include "app/console_ports.h"
 #include "app/print_secondary.h"
@@ -171,7 +172,11 @@ QString usageText() {
         "  torvanel [--data-root DIR] registry import FILE --weights|--rates [--replace]\n"
         "    他物件(FILE)の部材単位重量(--weights)または溶接換算率(--rates)を取り込む。\n"
         "    --replace: 値が異なる行も取り込んだ値で置き換える\n"
-        "  torvanel compare A.tkd B.tkd [--table NAME]      2つの物件の集計表と入力の違いを出力する");
+        "  torvanel compare A.tkd B.tkd [--table NAME]      2つの物件の集計表と入力の違いを出力する\n"
+        "  torvanel [--data-root DIR] import stb FILE [--lists] [--entries] [--replace] [--dry-run]\n"
+        "    ST-Bridgeファイル(FILE)の鉄骨の柱・梁をリスト(--lists)と積算の下書き(--entries)に取り込む。\n"
+        "    どちらも指定しなければ両方。--replace: 同じ階・符号のリストを置き換える\n"
+        "    --dry-run: 何も変更せず、取り込む内容をタブ区切りで出力する");
 }
 
 CommandLine parseCommandLine(const QStringList& arguments) {
@@ -239,7 +244,7 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         (splitPrint(c, &what, &pdf) &&
          (helpNumber(what) >= 0 || isSheetPrintout(what) || what == kSecondaryPrintout ||
           isTotalsPrintout(what))) ||
-        isTotalsCommand(c) || isRegistryCommand(c) || isCompareCommand(c) ||
+        isTotalsCommand(c) || isRegistryCommand(c) || isCompareCommand(c) || isImportCommand(c) ||
         (verb == u"project" && ((c.value(1) == u"save" && c.size() == 2) ||
                                 ((c.value(1) == u"open" || c.value(1) == u"new") && c.size() == 3)));
     if (!ok)
@@ -271,6 +276,8 @@ int runCommand(const CommandLine& line, const QString& programFolder) {
         return runRegistryCommand(line, programFolder);
     if (line.command.value(0) == u"compare")
         return runCompareCommand(line);
+    if (line.command.value(0) == u"import")
+        return runImportCommand(line, programFolder);
     return runProject(line, programFolder);
 }
 

@@ -56,6 +56,21 @@ bool ListForm::open() {
     return true;
 }
 
+bool ListForm::reloadLists() {
+    const services::Status loaded = LoadLists(m_root, m_lists);
+    if (!loaded.ok()) {
+        m_prompter.tellFailure(loaded.error);
+        return false;
+    }
+    showJointMarks();
+    showColumns();
+    showBeams();
+    m_dirty = false;
+    m_history.clear();
+    markChanged();
+    return true;
+}
+
 void ListForm::loadCandidates() {
     // A candidate list that cannot be read only leaves its list empty; the grade file is then never
     // rewritten, so that its entries are not lost.

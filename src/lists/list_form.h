@@ -75,6 +75,9 @@ public:
     // selected. False (after a message) when the list files cannot be read: the window stays shut,
     // so that nothing can overwrite them.
     bool open();
+    // After the list files were changed outside the window (an import): reads them again and shows
+    // them, with nothing unsaved and an empty history. False (after a message) when they cannot be read.
+    bool reloadLists();
 
     ListCategory category() const { return m_category; }
     void selectCategory(ListCategory category);

@@ -3,7 +3,7 @@
 
 #include "lists/list_files.h"
 #include "services/grid_rows_step.h"
-#include "sheets/column_entry_expansion.h"
+#include "sheets/entry_rows.h"
 #include "sheets/sheet_print.h"
 #include "sheets/work_file.h"
 #include "shell/missing_files.h"
@@ -209,32 +209,6 @@ void SheetForm::restoreRows(int first, int count, const QList<QStringList>& rows
     saveAndShow();
 }
 
-QList<QStringList> SheetForm::entryRows(const EntryDialogResult& result) const {
-    if (m_traits.kind == SheetKind::Column)
-        return ExpandColumnEntry(result.payload);
-    // The beam dialog lays out its rows; the entry kind and the texts stand on the first row only,
-    // so that the block stays one entry whatever the rows hold.
-    QList<QStringList> rows = result.rows;
-    if (rows.isEmpty())
-        rows.append(QStringList());
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        QStringList& row = rows[r];
-        row.resize(kSheetColumns);
-        row[0].clear();
-        row[kKindColumn] = r == 0 ? m_traits.entryKind.toString() : QString();
-        for (int i = 0; i < int(result.payload.size()); ++i)
-            row[kFirstEntryText + i] = r == 0 ? result.payload[size_t(i)] : QString();
-    }
-    while (rows.size() > 1 && [&] {
-        for (int c = kFirstCell; c <= kLastCell; ++c)
-            if (!rows.last()[c].isEmpty())
-                return false;
-        return true;
-    }())
-        rows.removeLast();
-    return rows;
-}
-
 void SheetForm::newInput() {
     if (!requireSelection())
         return;
@@ -252,7 +226,7 @@ void SheetForm::newInput() {
     const std::optional<EntryDialogResult> result = m_ports.dialog.edit(payload);
     beginChange();
     if (result && !result->payload[size_t(m_traits.payloadMainText)].isEmpty()) {
-        const QList<QStringList> rows = entryRows(*result);
+        const QList<QStringList> rows = sheets::entryRows(m_traits, *result);
         int first = row;
         if (result->addAsNew && startsEntry(m_grid, row)) {
             // The opened entry stays; the new one follows its last row and becomes the selection.

@@ -108,7 +108,6 @@ private:
     void beginChange();
     void restoreRows(int first, int count, const QList<QStringList>& rows, const Selection& selection);
     void saveAndShow();
-    QList<QStringList> entryRows(const EntryDialogResult& result) const;
     void removeEntryBelow(int row);
     void insertEmptyRows(int at, int count);
     void removeRows(int first, int last);

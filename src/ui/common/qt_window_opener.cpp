@@ -15,6 +15,7 @@
 #include "ui/registries/settei_form_view.h"
 #include "ui/secondary/zatu_inp_form_view.h"
 #include "ui/sheets/sheet_form_view.h"
+#include "ui/stb_import/stb_import_view.h"
 #include "ui/totals/syukei_form_view.h"
 
 namespace tv::ui {
@@ -47,6 +48,7 @@ bool QtWindowOpener::open(services::WindowId id) {
             return true; // the lists could not be read: the message has been shown
         ListFormView view(form, m_parent);
         prompter.setParentWidget(&view);
+        view.setStbImport([&form, &view, this] { runStbImport(form, m_state.shell.dataRoot, &view); });
         view.exec();
         return true;
     }

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -71,6 +72,16 @@ void ListFormView::buildTop(QVBoxLayout* layout) {
     for (int i = 0; i < categories.size(); ++i)
         top->addWidget(option(m_categories, i, categories[i], QStringLiteral("BunruiOp"), this));
     top->addStretch();
+    auto* stbImport = new QPushButton(QStringLiteral("ST-Bridge取込…"), this);
+    stbImport->setObjectName(QStringLiteral("StbImport"));
+    stbImport->setAutoDefault(false);
+    stbImport->hide(); // until the window is given the import (setStbImport)
+    connect(stbImport, &QPushButton::clicked, this, [this] {
+        if (m_stbImport)
+            m_stbImport();
+    });
+    m_stbImportButton = stbImport;
+    top->addWidget(stbImport);
     top->addWidget(commandLabel(ListForm::Register, this));
     top->addWidget(commandLabel(ListForm::Finish, this));
     layout->addLayout(top);

@@ -105,6 +105,11 @@ void ListFormView::setCandidates(QComboBox* combo, const QStringList& items) {
     combo->setEditText(text);
 }
 
+void ListFormView::setStbImport(std::function<void()> import) {
+    m_stbImport = std::move(import);
+    m_stbImportButton->setVisible(bool(m_stbImport));
+}
+
 void ListFormView::redraw() {
     if (m_updating)
         return;

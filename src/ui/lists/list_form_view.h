@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -26,6 +27,9 @@ class ListFormView : public QDialog {
 public:
     explicit ListFormView(lists::ListForm& form, QWidget* parent = nullptr);
     ~ListFormView() override;
+
+    // Shows the button ST-Bridge取込…, which runs `import`.
+    void setStbImport(std::function<void()> import);
 
     // A text field, with its candidate list when it has one (combo is then its owner).
     struct Field {
@@ -72,6 +76,8 @@ private:
     TextGridView* m_hasiraGrid = nullptr;
     TextGridView* m_hariGrid = nullptr;
     TextGridView* m_jointGrid = nullptr;
+    QWidget* m_stbImportButton = nullptr;
+    std::function<void()> m_stbImport;
 };
 
 } // namespace tv::ui
