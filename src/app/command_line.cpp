@@ -5,6 +5,7 @@
 #include "app/console_output.h"
 #include "app/console_ports.h"
 #include "app/print_secondary.h"
+#include "app/quote_command.h"
 #include "app/registry_command.h"
 #include "app/sheet_print_command.h"
 #include "app/totals_command.h"
@@ -168,6 +169,11 @@ QString usageText() {
         "  torvanel [--data-root DIR] totals --xlsx FILE     集計して全表をExcelファイル(.xlsx)に保存する\n"
         "  torvanel [--data-root DIR] print totals-NAME --pdf FILE  集計表をPDFに印刷する\n"
         "    NAME: steel weld bolt coating galv joint\n"
+        "  torvanel [--data-root DIR] quote [--xlsx FILE]   集計して見積書をタブ区切りで出力する(--xlsx: "
+        "集計表と見積のExcelファイル)\n"
+        "  torvanel [--data-root DIR] prices export FILE    単価表をタブ区切り(UTF-8)で書き出す\n"
+        "  torvanel [--data-root DIR] prices import FILE [--replace]  単価表を取り込む(--replace: "
+        "単価表を置き換える)\n"
         "  torvanel [--data-root DIR] registry import FILE --weights|--rates [--replace]\n"
         "    他物件(FILE)の部材単位重量(--weights)または溶接換算率(--rates)を取り込む。\n"
         "    --replace: 値が異なる行も取り込んだ値で置き換える\n"
@@ -236,10 +242,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QString what, pdf;
     const bool ok =
         (verb == u"init" && c.size() == 1) ||
-        (splitPrint(c, &what, &pdf) &&
-         (helpNumber(what) >= 0 || isSheetPrintout(what) || what == kSecondaryPrintout ||
-          isTotalsPrintout(what))) ||
-        isTotalsCommand(c) || isRegistryCommand(c) || isCompareCommand(c) ||
+        (splitPrint(c, &what, &pdf) && (helpNumber(what) >= 0 || isSheetPrintout(what) ||
+                                        what == kSecondaryPrintout || isTotalsPrintout(what))) ||
+        isTotalsCommand(c) || isQuoteCommand(c) || isPricesCommand(c) || isRegistryCommand(c) ||
+        isCompareCommand(c) ||
         (verb == u"project" && ((c.value(1) == u"save" && c.size() == 2) ||
                                 ((c.value(1) == u"open" || c.value(1) == u"new") && c.size() == 3)));
     if (!ok)
@@ -267,6 +273,10 @@ int runCommand(const CommandLine& line, const QString& programFolder) {
         return runPrint(line, programFolder);
     if (line.command.value(0) == u"totals")
         return runTotalsCommand(line, programFolder);
+    if (line.command.value(0) == u"quote")
+        return runQuoteCommand(line, programFolder);
+    if (line.command.value(0) == u"prices")
+        return runPricesCommand(line, programFolder);
     if (line.command.value(0) == u"registry")
         return runRegistryCommand(line, programFolder);
     if (line.command.value(0) == u"compare")
