@@ -114,6 +114,8 @@ int runPrint(const CommandLine& line, const QString& programFolder) {
     splitPrint(line.command, &what, &pdf);
     if (isTotalsPrintout(what))
         return runTotalsPrint(line, programFolder, what, pdf);
+    if (what == kQuotePrintout)
+        return runQuotePrint(line, programFolder, pdf);
     const std::optional<shell::Startup> start = startCommand(line, programFolder);
     if (!start)
         return 1;
@@ -171,6 +173,7 @@ QString usageText() {
         "    NAME: steel weld bolt coating galv joint\n"
         "  torvanel [--data-root DIR] quote [--xlsx FILE]   集計して見積書をタブ区切りで出力する(--xlsx: "
         "集計表と見積のExcelファイル)\n"
+        "  torvanel [--data-root DIR] print quote --pdf FILE  見積書をPDFに印刷する\n"
         "  torvanel [--data-root DIR] prices export FILE    単価表をタブ区切り(UTF-8)で書き出す\n"
         "  torvanel [--data-root DIR] prices import FILE [--replace]  単価表を取り込む(--replace: "
         "単価表を置き換える)\n"
@@ -242,8 +245,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
     QString what, pdf;
     const bool ok =
         (verb == u"init" && c.size() == 1) ||
-        (splitPrint(c, &what, &pdf) && (helpNumber(what) >= 0 || isSheetPrintout(what) ||
-                                        what == kSecondaryPrintout || isTotalsPrintout(what))) ||
+        (splitPrint(c, &what, &pdf) &&
+         (helpNumber(what) >= 0 || isSheetPrintout(what) || what == kSecondaryPrintout ||
+          isTotalsPrintout(what) || what == kQuotePrintout)) ||
         isTotalsCommand(c) || isQuoteCommand(c) || isPricesCommand(c) || isRegistryCommand(c) ||
         isCompareCommand(c) ||
         (verb == u"project" && ((c.value(1) == u"save" && c.size() == 2) ||

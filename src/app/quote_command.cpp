@@ -6,11 +6,13 @@
 #include "app/totals_command.h"
 #include "quote/price_table.h"
 #include "quote/quotation.h"
+#include "quote/quote_print.h"
 #include "quote/quote_text.h"
 #include "quote/quote_workbook.h"
 #include "shell/durable_file.h"
 #include "shell/record_file.h"
 #include "shell/startup.h"
+#include "ui/common/print_renderer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,25 +37,70 @@ bool isPricesCommand(const QStringList& words) {
     return words[1] == u"import" && (words.size() == 3 || (words.size() == 4 && words[3] == u"--replace"));
 }
 
-int runQuoteCommand(const CommandLine& line, const QString& programFolder) {
-    const TotalsCommandRun run = runTotalsForCommand(line, programFolder);
-    if (run.exitCode == 2 || !run.ran)
-        return run.exitCode;
-    const quote::PriceFileRead prices = quote::readPriceFile(run.root);
+namespace {
+
+struct QuoteRun {
+    TotalsCommandRun totals;
+    quote::PriceTable prices;
+    quote::Quotation quotation;
+    int exitCode = 0;
+    bool ran = false;
+};
+
+// The totals run, the price file read and the quotation computed, the missing prices told.
+QuoteRun runQuote(const CommandLine& line, const QString& programFolder) {
+    QuoteRun run;
+    run.totals = runTotalsForCommand(line, programFolder);
+    run.exitCode = run.totals.exitCode;
+    if (run.exitCode == 2 || !run.totals.ran)
+        return run;
+    const quote::PriceFileRead prices = quote::readPriceFile(run.totals.root);
     if (!prices.error.isEmpty()) {
         tellLine(prices.error);
-        return 2;
+        run.exitCode = 2;
+        return run;
     }
-    const quote::Quotation quotation = quote::computeQuotation(run.tables, prices.table);
-    int exitCode = run.exitCode;
-    if (!quotation.missingPrices.isEmpty()) {
-        tellLine(QStringLiteral("単価が未設定です: ") + quotation.missingPrices.join(QStringLiteral("、")));
-        exitCode = 1;
+    run.prices = prices.table;
+    run.quotation = quote::computeQuotation(run.totals.tables, run.prices);
+    if (!run.quotation.missingPrices.isEmpty()) {
+        tellLine(QStringLiteral("単価が未設定です: ") +
+                 run.quotation.missingPrices.join(QStringLiteral("、")));
+        run.exitCode = 1;
     }
+    run.ran = true;
+    return run;
+}
+
+} // namespace
+
+int runQuotePrint(const CommandLine& line, const QString& programFolder, const QString& pdf) {
+    const QuoteRun run = runQuote(line, programFolder);
+    if (!run.ran)
+        return run.exitCode;
+    const quote::QuoteHeader header =
+        quote::quoteHeader(run.prices, run.totals.projectName, QDate::currentDate());
+    const services::Status written = ui::renderToPdf(quote::printQuotation(run.quotation, header), pdf);
+    if (!written.ok()) {
+        tellLine(written.error);
+        return 1;
+    }
+    tellLine(QStringLiteral("PDFファイルに保存しました: ") +
+             QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath()));
+    return run.exitCode;
+}
+
+int runQuoteCommand(const CommandLine& line, const QString& programFolder) {
+    const QuoteRun quoteRun = runQuote(line, programFolder);
+    if (!quoteRun.ran)
+        return quoteRun.exitCode;
+    const TotalsCommandRun& run = quoteRun.totals;
+    const quote::Quotation& quotation = quoteRun.quotation;
+    const quote::PriceTable& prices = quoteRun.prices;
+    const int exitCode = quoteRun.exitCode;
     if (line.command.value(1) == u"--xlsx") {
         const QString path = QFileInfo(line.command.value(2)).absoluteFilePath();
         const services::Status written =
-            quote::writeQuoteWorkbook(run.tables, quotation, prices.table, run.projectName, path);
+            quote::writeQuoteWorkbook(run.tables, quotation, prices, run.projectName, path);
         if (!written.ok()) {
             tellLine(written.error);
             return 1;

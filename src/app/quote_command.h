@@ -16,6 +16,10 @@ bool isPricesCommand(const QStringList& words);
 // missing (or the workbook not written), 2 when a file cannot be read.
 int runQuoteCommand(const CommandLine& line, const QString& programFolder);
 
+// `print quote --pdf FILE`: the quotation's printout as PDF; exit codes as `quote`.
+inline constexpr QStringView kQuotePrintout = u"quote";
+int runQuotePrint(const CommandLine& line, const QString& programFolder, const QString& pdf);
+
 // Writes the price table as UTF-8 TAB text, or takes one over (all lines checked first: a bad line
 // is refused with its number, exit code 2, and nothing changes).
 int runPricesCommand(const CommandLine& line, const QString& programFolder);

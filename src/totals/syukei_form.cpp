@@ -103,6 +103,7 @@ void SyukeiForm::runTotals() {
         m_prompter.tellFailure(outcome.error);
         return;
     }
+    m_ran = true;
     Q_EMIT tablesChanged();
     for (const TotalsMessage& message : closingMessages(outcome.flags))
         m_prompter.tell(message.text, message.title);
