@@ -52,6 +52,8 @@ QString entryProblem(const PriceEntry& e) {
             return QStringLiteral("「%1」の単価「%2」が円単位の整数ではありません。").arg(e.key, e.price);
         if (*price < 0 && e.key != kDiscountKey)
             return QStringLiteral("「%1」の単価が負の数です(負の単価は出精値引だけです)。").arg(e.key);
+        if (*price > 0 && e.key == kDiscountKey)
+            return QStringLiteral("出精値引は値引きする金額を負の数で入力してください。");
     }
     if (!e.factor.isEmpty()) {
         const int decimals = isFreeKey(e.key) ? kQuantityDecimals : kFactorDecimals;

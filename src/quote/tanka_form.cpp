@@ -132,6 +132,9 @@ CellOffer TankaForm::clickCell(int row, int column) {
         return column == KeyColumn ? CellOffer{CellOffer::Kind::Text, {}} : CellOffer{};
     if (column == UnitColumn && isFreeKey(info.key))
         return {CellOffer::Kind::List, priceUnits()};
+    // A rate (諸経費, 消費税) has no price: its percentage is its factor.
+    if (column == PriceColumn && info.unit == u"%")
+        return {};
     if (column == PriceColumn || column == FactorColumn)
         return {CellOffer::Kind::Text, {}};
     return {};

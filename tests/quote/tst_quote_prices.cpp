@@ -75,6 +75,7 @@ void TestQuotePrices::badFileLineRefused_data() {
     QTest::newRow("price not a number") << u"ZZTK'加工't'12万'"_s << u"整数ではありません"_s;
     QTest::newRow("price with decimals") << u"ZZTK'加工't'1200.5'"_s << u"整数ではありません"_s;
     QTest::newRow("negative price") << u"ZZTK'加工't'-1200'"_s << u"負の単価は出精値引だけ"_s;
+    QTest::newRow("positive discount") << u"ZZTK'出精値引'式'1200'"_s << u"負の数で入力"_s;
     QTest::newRow("factor not a number") << u"ZZTK'鋼材/BH鋼't''five"_s << u"数ではありません"_s;
     QTest::newRow("negative factor") << u"ZZTK'鋼材/BH鋼't''-5"_s << u"負の数"_s;
     QTest::newRow("unknown unit") << u"ZZTK'加工'kg'1200'"_s << u"単位「kg」"_s;
