@@ -111,7 +111,8 @@ TankaFormView::TankaFormView(TankaForm& model, QWidget* parent)
     leftLayout->addWidget(m_missing, 1);
     grids->addWidget(left);
     grids->addWidget(m_quote);
-    grids->setStretchFactor(1, 1);
+    grids->setStretchFactor(0, 2);
+    grids->setStretchFactor(1, 3);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(commands);
@@ -124,10 +125,12 @@ TankaFormView::TankaFormView(TankaForm& model, QWidget* parent)
         QDialog::reject();
     });
     showState();
-    QSize size(twipsToPixels(this, 17000), twipsToPixels(this, 11000));
+    QSize size(twipsToPixels(this, 20000), twipsToPixels(this, 12000));
     if (const QScreen* s = screen())
         size = size.boundedTo(s->availableGeometry().size() - QSize(16, 64));
     resize(size);
+    // The price table wide enough for its keys and figures; the quotation takes the rest.
+    grids->setSizes({size.width() * 2 / 5, size.width() * 3 / 5});
 }
 
 void TankaFormView::showState() {
