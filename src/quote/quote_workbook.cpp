@@ -5,16 +5,16 @@
 
 namespace tv::quote {
 
-using totals::WorkbookCell;
+using totals::ExtraSheetCell;
 
 namespace {
 
-WorkbookCell text(const QString& t, bool bold = false) {
+ExtraSheetCell text(const QString& t, bool bold = false) {
     return {t, std::nullopt, QString(), bold};
 }
 
 // A number the line holds exactly (thousandths or yen), or "?" as text.
-WorkbookCell number(const std::optional<qint64>& value, int decimals, bool thousandths) {
+ExtraSheetCell number(const std::optional<qint64>& value, int decimals, bool thousandths) {
     if (!value)
         return text(QStringLiteral("?"));
     const double shown = thousandths ? double(*value) / 1000.0 : double(*value);
@@ -25,8 +25,8 @@ WorkbookCell number(const std::optional<qint64>& value, int decimals, bool thous
 
 } // namespace
 
-totals::WorkbookSheet quoteSheet(const Quotation& q, const QuoteHeader& h) {
-    totals::WorkbookSheet sheet;
+totals::ExtraSheet quoteSheet(const Quotation& q, const QuoteHeader& h) {
+    totals::ExtraSheet sheet;
     sheet.name = QStringLiteral("見積");
     sheet.title = QStringLiteral("御見積書");
     sheet.widths = {12, 30, 12, 6, 12, 14, 24};
@@ -38,10 +38,10 @@ totals::WorkbookSheet quoteSheet(const Quotation& q, const QuoteHeader& h) {
     rows.append({text(QStringLiteral("日付")), text(h.date)});
     rows.append({text(QStringLiteral("見積金額(税込)"), true), number(q.grandTotal, 0, false)});
     rows.append({text(QStringLiteral("有効期限")), text(h.validity)});
-    rows.append(QList<WorkbookCell>());
+    rows.append(QList<ExtraSheetCell>());
     const QList<QStringList> body = quotationRows(q);
     sheet.headerRow = int(rows.size());
-    QList<WorkbookCell> caption;
+    QList<ExtraSheetCell> caption;
     for (const QString& c : body.first())
         caption.append(text(c, true));
     rows.append(caption);
@@ -62,7 +62,7 @@ totals::WorkbookSheet quoteSheet(const Quotation& q, const QuoteHeader& h) {
                                          std::pair{QStringLiteral("別途"), h.exclusions}}) {
         if (value.isEmpty())
             continue;
-        rows.append(QList<WorkbookCell>());
+        rows.append(QList<ExtraSheetCell>());
         rows.append({text(caption, true)});
         for (const QString& line : value.split(u'\n'))
             rows.append({text(QString()), text(line)});

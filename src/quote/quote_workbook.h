@@ -10,7 +10,7 @@ namespace tv::quote {
 
 // The 見積 sheet: the header texts, the lines with quantities, prices and amounts as numbers (an
 // unknown one as the text "?"), the totals, the conditions.
-totals::WorkbookSheet quoteSheet(const Quotation& quotation, const QuoteHeader& header);
+totals::ExtraSheet quoteSheet(const Quotation& quotation, const QuoteHeader& header);
 
 // Writes the six totals sheets and the 見積 sheet to `path` as `totals --xlsx` writes the six.
 services::Status writeQuoteWorkbook(const totals::TotalsTables& tables, const Quotation& quotation,

@@ -157,7 +157,7 @@ lxw_error addSheet(lxw_workbook* workbook, Formats& formats, const TextGrid& tab
     return failed;
 }
 
-lxw_error addExtraSheet(lxw_workbook* workbook, Formats& formats, const WorkbookSheet& extra,
+lxw_error addExtraSheet(lxw_workbook* workbook, Formats& formats, const ExtraSheet& extra,
                         const QString& projectName) {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, extra.name.toUtf8().constData());
     if (!sheet)
@@ -169,7 +169,7 @@ lxw_error addExtraSheet(lxw_workbook* workbook, Formats& formats, const Workbook
     };
     for (int row = 0; row < extra.rows.size(); ++row) {
         for (int column = 0; column < extra.rows[row].size(); ++column) {
-            const WorkbookCell& cell = extra.rows[row][column];
+            const ExtraSheetCell& cell = extra.rows[row][column];
             lxw_format* format =
                 formats.get(cell.bold, cell.number ? cell.numberFormat : QString(), std::nullopt);
             if (cell.number)
@@ -198,7 +198,7 @@ lxw_error addExtraSheet(lxw_workbook* workbook, Formats& formats, const Workbook
 
 // Writes the workbook to `file`; 0, or the error number of the failure.
 int writeWorkbook(const TotalsTables& tables, const QString& projectName, const QString& file,
-                  const QList<WorkbookSheet>& extraSheets) {
+                  const QList<ExtraSheet>& extraSheets) {
     const QByteArray fileName = QFile::encodeName(file);
     // The library's own temporary files go beside the workbook, on the disk that receives it.
     QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
@@ -236,7 +236,7 @@ bool isWholePackage(const QString& file) {
 } // namespace
 
 services::Status writeTotalsWorkbook(const TotalsTables& tables, const QString& projectName,
-                                     const QString& path, const QList<WorkbookSheet>& extraSheets) {
+                                     const QString& path, const QList<ExtraSheet>& extraSheets) {
     const QString temporary = shell::temporaryPathFor(path);
     return shell::replaceFileFrom(
         path, [&](const QString& file) { return writeWorkbook(tables, projectName, file, extraSheets); },
