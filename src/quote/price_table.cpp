@@ -6,6 +6,7 @@
 #include "shell/record_file.h"
 
 #include <QSet>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -200,7 +201,14 @@ PriceFileRead parseImportText(const QByteArray& utf8) {
     QByteArray bytes = utf8;
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    if (decoder.hasError()) {
+        result.error = QStringLiteral(
+            "UTF-8の文字として読めません(表計算ソフトからはUTF-8のタブ区切りで保存してください)。");
+        return result;
+    }
+    QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     QSet<QString> keys;

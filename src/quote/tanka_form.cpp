@@ -2,6 +2,7 @@
 #include "quote/tanka_form.h"
 
 #include "quote/quote_print.h"
+#include "services/typed_text.h"
 #include "shell/durable_file.h"
 #include "shell/project_bundle.h"
 
@@ -128,7 +129,7 @@ CellOffer TankaForm::clickCell(int row, int column) {
     if (row < 1 || row > m_rows.size())
         return {};
     const RowInfo& info = m_rows[row - 1];
-    if (info.key.isEmpty())
+    if (info.key.isEmpty() || (column == KeyColumn && isFreeKey(info.key)))
         return column == KeyColumn ? CellOffer{CellOffer::Kind::Text, {}} : CellOffer{};
     if (column == UnitColumn && isFreeKey(info.key))
         return {CellOffer::Kind::List, priceUnits()};
@@ -164,6 +165,9 @@ std::optional<PriceEntry> TankaForm::editedEntry(int row, int column, const QStr
 bool TankaForm::commitCell(int row, int column, const QString& text) {
     if (clickCell(row, column).kind == CellOffer::Kind::None)
         return false;
+    const QString oldKey = m_rows[row - 1].key;
+    if (column == KeyColumn && !oldKey.isEmpty())
+        return renameFreeLine(oldKey, text.trimmed());
     const std::optional<PriceEntry> edited = editedEntry(row, column, text);
     if (!edited)
         return true;
@@ -192,7 +196,43 @@ bool TankaForm::commitCell(int row, int column, const QString& text) {
     return true;
 }
 
+bool TankaForm::renameFreeLine(const QString& key, const QString& typed) {
+    const PriceEntry* stored = m_prices.find(key);
+    if (!stored)
+        return false;
+    PriceEntry renamed = *stored;
+    if (!typed.isEmpty()) {
+        renamed.key = isFreeKey(typed) ? typed : kFreePrefix.toString() + typed;
+        if (renamed.key == key)
+            return true;
+        QString problem = entryProblem(renamed);
+        if (problem.isEmpty() && m_prices.find(renamed.key))
+            problem = QStringLiteral("「%1」はもうあります。").arg(renamed.key);
+        if (!problem.isEmpty()) {
+            m_prompter.tell(problem, title());
+            return false;
+        }
+    }
+    // The list is searched again once the change has taken its copy, so that writing through the
+    // position changes this table only.
+    Change change(m_states);
+    const auto at = std::find_if(m_prices.entries.begin(), m_prices.entries.end(),
+                                 [&](const PriceEntry& e) { return e.key == key; });
+    if (typed.isEmpty())
+        m_prices.entries.erase(at); // an emptied name takes the free line away
+    else
+        *at = renamed;
+    recompute();
+    return true;
+}
+
 bool TankaForm::setHeaderText(QStringView item, const QString& text) {
+    // The file is CP932: a character it cannot hold is refused where it is typed, not at 保存.
+    if (const services::StorableText storable = services::TakeOutRefused(text); storable.refused) {
+        m_prompter.tell(services::refusedCharacterMessage(*storable.refused), title());
+        Q_EMIT changed(); // the field shows the stored text again
+        return false;
+    }
     for (const QString& line : text.split(u'\n')) {
         if (const QString problem = entryProblem({kHeaderPrefix.toString() + item.toString(), {}, {}, line});
             !problem.isEmpty()) {
@@ -200,7 +240,10 @@ bool TankaForm::setHeaderText(QStringView item, const QString& text) {
             return false;
         }
     }
-    Change change(m_states, 1000 + int(qHash(item) % 1000)); // typing in one field is one step
+    // The typing in one field is one step.
+    static const QList<QStringView> items{kAddressee,  kSubject,    kDate,           kValidity,
+                                          kConditions, kExclusions, kTaxRoundingItem};
+    Change change(m_states, 1 + int(items.indexOf(item)));
     m_prices.setHeaderText(item, text);
     recompute();
     return true;

@@ -55,8 +55,9 @@ public:
     // The day the quotation is dated when no date is set (today; tests fix it).
     void setToday(const QDate& today) { m_today = today; }
 
-    // What a cell of the price grid offers: the price and factor cells a text editor; the unit of a
-    // free line the list of units; the key of the empty last row a text editor (a new free line).
+    // What a cell of the price grid offers: the price and factor cells a text editor (a rate's price
+    // nothing); a free line's unit the list of units and its name a text editor (emptied, the line
+    // goes); the key of the empty last row a text editor (a new free line).
     services::CellOffer clickCell(int row, int column);
     // The editor's text for a cell. A text the price file cannot hold (not a number, a negative price,
     // an unknown unit, a name used twice) is refused with a message and false; nothing changes.
@@ -95,6 +96,8 @@ private:
 
     void recompute();
     void restore(const PriceTable& table);
+    // A free line's name typed anew: renamed, or taken away when emptied.
+    bool renameFreeLine(const QString& key, const QString& typed);
     // The entry as it would be stored after the edit; nullopt when the key has none and gets none.
     std::optional<PriceEntry> editedEntry(int row, int column, const QString& text) const;
 

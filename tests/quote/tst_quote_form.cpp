@@ -2,6 +2,7 @@
 // prices taken over, the question on closing, and the printout with its header on every page.
 #include "quote/tanka_form.h"
 #include "quote_fixtures.h"
+#include "services/typed_text.h"
 #include "shell/durable_file.h"
 #include "shell/project_bundle.h"
 #include "support/recording_printer.h"
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void freeLineTypedIntoTheLastRow();
     void importTakesAnotherProjectsPrices();
     void closingAsksAboutUnsavedPrices();
+    void headerTextsTypedAreOneStepEach();
     void printoutRepeatsItsHeaderOnEveryPage();
 
 private:
@@ -97,10 +99,16 @@ void TestQuoteForm::freeLineTypedIntoTheLastRow() {
     m_prompter.expectOk(u"「自由/超音波探傷検査」はもうあります。"_s, u"単価・見積"_s);
     QVERIFY(!form.commitCell(form.PriceGrid().rowCount() - 1, TankaForm::KeyColumn, u"超音波探傷検査"_s));
     TV_VERIFY_PROMPTS(m_prompter);
-    // Four steps, each taken back in turn.
-    for (int i = 0; i < 4; ++i)
+    // Renamed, then taken away by emptying its name.
+    QVERIFY(form.commitCell(row, TankaForm::KeyColumn, u"UT検査"_s));
+    QCOMPARE(form.prices().price(u"自由/UT検査"), 3500);
+    QVERIFY(form.commitCell(rowOf(form.PriceGrid(), u"自由/UT検査"_s), TankaForm::KeyColumn, QString()));
+    QCOMPARE(rowOf(form.PriceGrid(), u"自由/UT検査"_s), -1);
+    // Six steps, each taken back in turn.
+    for (int i = 0; i < 6; ++i)
         QVERIFY(form.undo());
     QCOMPARE(rowOf(form.PriceGrid(), u"自由/超音波探傷検査"_s), -1);
+    QVERIFY(!form.undo());
 }
 
 void TestQuoteForm::importTakesAnotherProjectsPrices() {
@@ -141,6 +149,25 @@ void TestQuoteForm::closingAsksAboutUnsavedPrices() {
     TV_VERIFY_PROMPTS(m_prompter);
     QVERIFY(closed);
     QCOMPARE(readPriceFile(m_root).table.price(u"加工"), 60000);
+}
+
+void TestQuoteForm::headerTextsTypedAreOneStepEach() {
+    TankaForm form(m_root, m_tables, u"A棟"_s, m_prompter, m_chooser, m_printer);
+    QVERIFY(form.open());
+    for (const QString& typed : {u"東"_s, u"東西"_s, u"東西建設"_s})
+        QVERIFY(form.setHeaderText(kAddressee, typed));
+    QVERIFY(form.setHeaderText(kValidity, u"30日"_s));
+    QCOMPARE(form.header().addressee, u"東西建設"_s);
+    QCOMPARE(form.header().subject, u"A棟"_s); // the project's name until one is typed
+    // A character the CP932 file cannot hold is refused as it is typed.
+    m_prompter.expectOk(services::refusedCharacterMessage(U'😀'), u"単価・見積"_s);
+    QVERIFY(!form.setHeaderText(kAddressee, u"東西建設😀"_s));
+    TV_VERIFY_PROMPTS(m_prompter);
+    QVERIFY(form.undo());
+    QCOMPARE(form.headerText(kValidity), QString());
+    QVERIFY(form.undo());
+    QCOMPARE(form.headerText(kAddressee), QString());
+    QVERIFY(!form.undo());
 }
 
 void TestQuoteForm::printoutRepeatsItsHeaderOnEveryPage() {

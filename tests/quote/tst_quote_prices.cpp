@@ -39,6 +39,7 @@ private Q_SLOTS:
     void exportImportRoundTrip();
     void badImportLineRefused_data();
     void badImportLineRefused();
+    void nonUtf8ImportRefused();
     void importMergesOrReplaces();
     void bundleCarriesPrices();
     void bundleWithoutPricesUsesDefaults();
@@ -126,6 +127,13 @@ void TestQuotePrices::badImportLineRefused() {
         parseImportText(u"溶接\tm\t700\t\n出精値引\t式\t-5000\t\n"_s.toUtf8() + line + "\n");
     QVERIFY2(read.error.startsWith(u"3行目: "_s), qPrintable(read.error));
     QVERIFY2(read.error.contains(reason), qPrintable(read.error));
+    QVERIFY(read.table.entries.isEmpty());
+}
+
+// A file a spreadsheet saved in Shift-JIS is refused as a whole, not read as garbled keys.
+void TestQuotePrices::nonUtf8ImportRefused() {
+    const PriceFileRead read = parseImportText(QByteArray("\x89\xc1\x8d\x48\tt\t1000\t\n"));
+    QVERIFY2(read.error.contains(u"UTF-8の文字として読めません"_s), qPrintable(read.error));
     QVERIFY(read.table.entries.isEmpty());
 }
 
