@@ -6,6 +6,7 @@
 #include "app/console_output.h"
 #include "app/console_ports.h"
 #include "app/print_secondary.h"
+#include "app/quote_command.h"
 #include "app/registry_command.h"
 #include "app/sheet_print_command.h"
 #include "app/totals_command.h"
@@ -114,6 +115,8 @@ int runPrint(const CommandLine& line, const QString& programFolder) {
     splitPrint(line.command, &what, &pdf);
     if (isTotalsPrintout(what))
         return runTotalsPrint(line, programFolder, what, pdf);
+    if (what == kQuotePrintout)
+        return runQuotePrint(line, programFolder, pdf);
     const std::optional<shell::Startup> start = startCommand(line, programFolder);
     if (!start)
         return 1;
@@ -169,6 +172,12 @@ QString usageText() {
         "  torvanel [--data-root DIR] totals --xlsx FILE     集計して全表をExcelファイル(.xlsx)に保存する\n"
         "  torvanel [--data-root DIR] print totals-NAME --pdf FILE  集計表をPDFに印刷する\n"
         "    NAME: steel weld bolt coating galv joint\n"
+        "  torvanel [--data-root DIR] quote [--xlsx FILE]   集計して見積書をタブ区切りで出力する(--xlsx: "
+        "集計表と見積のExcelファイル)\n"
+        "  torvanel [--data-root DIR] print quote --pdf FILE  見積書をPDFに印刷する\n"
+        "  torvanel [--data-root DIR] prices export FILE    単価表をタブ区切り(UTF-8)で書き出す\n"
+        "  torvanel [--data-root DIR] prices import FILE [--replace]  単価表を取り込む(--replace: "
+        "単価表を置き換える)\n"
         "  torvanel [--data-root DIR] registry import FILE --weights|--rates [--replace]\n"
         "    他物件(FILE)の部材単位重量(--weights)または溶接換算率(--rates)を取り込む。\n"
         "    --replace: 値が異なる行も取り込んだ値で置き換える\n"
@@ -243,8 +252,9 @@ CommandLine parseCommandLine(const QStringList& arguments) {
         (verb == u"init" && c.size() == 1) ||
         (splitPrint(c, &what, &pdf) &&
          (helpNumber(what) >= 0 || isSheetPrintout(what) || what == kSecondaryPrintout ||
-          isTotalsPrintout(what))) ||
-        isTotalsCommand(c) || isRegistryCommand(c) || isCompareCommand(c) || isImportCommand(c) ||
+          isTotalsPrintout(what) || what == kQuotePrintout)) ||
+        isTotalsCommand(c) || isQuoteCommand(c) || isPricesCommand(c) || isRegistryCommand(c) ||
+        isCompareCommand(c) || isImportCommand(c) ||
         (verb == u"project" && ((c.value(1) == u"save" && c.size() == 2) ||
                                 ((c.value(1) == u"open" || c.value(1) == u"new") && c.size() == 3)));
     if (!ok)
@@ -272,6 +282,10 @@ int runCommand(const CommandLine& line, const QString& programFolder) {
         return runPrint(line, programFolder);
     if (line.command.value(0) == u"totals")
         return runTotalsCommand(line, programFolder);
+    if (line.command.value(0) == u"quote")
+        return runQuoteCommand(line, programFolder);
+    if (line.command.value(0) == u"prices")
+        return runPricesCommand(line, programFolder);
     if (line.command.value(0) == u"registry")
         return runRegistryCommand(line, programFolder);
     if (line.command.value(0) == u"compare")

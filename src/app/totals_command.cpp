@@ -21,17 +21,13 @@ using totals::TableId;
 
 namespace {
 
-struct Run {
-    totals::TotalsTables tables;
-    shell::DataRoot root;
-    QString projectName;
-    int exitCode = 0;
-    bool ran = false; // the tables hold a complete run
-};
+using Run = TotalsCommandRun;
 
-// Loads the lists and registries, runs the totals and tells the run's messages. Exit code 2 when a
-// file cannot be read (the tables are then not to be used), 1 when the data folder is in use.
-Run runTotals(const CommandLine& line, const QString& programFolder) {
+} // namespace
+
+// Exit code 2 when a file cannot be read (the tables are then not to be used), 1 when the data
+// folder is in use.
+TotalsCommandRun runTotalsForCommand(const CommandLine& line, const QString& programFolder) {
     Run run;
     const shell::Startup start = shell::startUp(line.dataRootOption, programFolder);
     if (!start.error.isEmpty()) {
@@ -65,6 +61,8 @@ Run runTotals(const CommandLine& line, const QString& programFolder) {
     return run;
 }
 
+namespace {
+
 // Writes the tables of a complete run as a workbook; a failed write exits 1, else the run's code.
 int writeWorkbook(const Run& run, const QString& file) {
     const QString path = QFileInfo(file).absoluteFilePath();
@@ -96,7 +94,7 @@ bool isTotalsPrintout(const QString& what) {
 }
 
 int runTotalsCommand(const CommandLine& line, const QString& programFolder) {
-    const Run run = runTotals(line, programFolder);
+    const Run run = runTotalsForCommand(line, programFolder);
     if (run.exitCode == 2 || !run.ran)
         return run.exitCode;
     if (line.command.value(1) == u"--xlsx")
@@ -115,7 +113,7 @@ int runTotalsCommand(const CommandLine& line, const QString& programFolder) {
 
 int runTotalsPrint(const CommandLine& line, const QString& programFolder, const QString& what,
                    const QString& pdf) {
-    const Run run = runTotals(line, programFolder);
+    const Run run = runTotalsForCommand(line, programFolder);
     if (run.exitCode == 2 || !run.ran)
         return run.exitCode;
     const auto id = TableId(totalsTableNames().indexOf(what.mid(7)));

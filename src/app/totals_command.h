@@ -3,11 +3,26 @@
 // table's printout.
 #pragma once
 
+#include "shell/data_root.h"
+#include "totals/totals_tables.h"
+
 #include <QStringList>
 
 namespace tv::app {
 
 struct CommandLine;
+
+// A headless run of the totals, as the commands that read the tables share it.
+struct TotalsCommandRun {
+    totals::TotalsTables tables;
+    shell::DataRoot root;
+    QString projectName;
+    int exitCode = 0; // 2 a file cannot be read, 1 registrations missing or the data folder in use
+    bool ran = false; // the tables hold a complete run
+};
+
+// Loads the lists and registries, runs the totals and tells the run's messages on standard error.
+TotalsCommandRun runTotalsForCommand(const CommandLine& line, const QString& programFolder);
 
 // Whether the words make a totals command: "totals" alone, with "--table NAME" or with "--xlsx FILE".
 bool isTotalsCommand(const QStringList& words);

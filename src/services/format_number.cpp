@@ -139,4 +139,31 @@ QString formatNumber(double value, QStringView pattern) {
     return format(std::fabs(value), value < 0, 15, pattern);
 }
 
+namespace {
+
+QString groupedDigits(quint64 magnitude) {
+    QString digits = QString::number(magnitude);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return digits;
+}
+
+} // namespace
+
+QString formatYen(qint64 yen) {
+    const quint64 magnitude = yen < 0 ? 0 - quint64(yen) : quint64(yen);
+    return (yen < 0 ? QStringLiteral("-") : QString()) + groupedDigits(magnitude);
+}
+
+QString formatThousandths(qint64 thousandths, int minDecimals) {
+    const quint64 magnitude = thousandths < 0 ? 0 - quint64(thousandths) : quint64(thousandths);
+    QString fraction = QStringLiteral("%1").arg(magnitude % 1000, 3, 10, QLatin1Char('0'));
+    while (fraction.size() > minDecimals && fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString text = (thousandths < 0 ? QStringLiteral("-") : QString()) + groupedDigits(magnitude / 1000);
+    if (!fraction.isEmpty())
+        text += u'.' + fraction;
+    return text;
+}
+
 } // namespace tv::services

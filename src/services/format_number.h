@@ -17,4 +17,12 @@ namespace tv::services {
 QString formatNumber(float value, QStringView pattern);
 QString formatNumber(double value, QStringView pattern);
 
+// Whole yen with a comma every three digits ("#,##0"): money is kept in integers, so it is written
+// digit by digit and never passes through a floating-point value.
+QString formatYen(qint64 yen);
+
+// A quantity kept in thousandths, with at least `minDecimals` decimals and the third decimal shown
+// only when it is not zero, integer digits grouped by commas ("#,##0.00#" for two).
+QString formatThousandths(qint64 thousandths, int minDecimals);
+
 } // namespace tv::services

@@ -2,6 +2,7 @@
 #include "services/num.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -120,6 +121,78 @@ double Num(QStringView text) {
         value = (number.find("e-") != std::string::npos) ? 0.0 : std::numeric_limits<double>::infinity();
     }
     return number.front() == '-' ? -value : value;
+}
+
+qint64 NumThousandths(QStringView text) {
+    return std::llround(Num(text) * 1000.0);
+}
+
+std::optional<qint64> readFixedDecimal(QStringView text, int decimals) {
+    // Full-width forms typed with an input method read as the half-width ones.
+    auto halfWidth = [](QChar c) -> QChar {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19))
+            return QChar(u'0' + (c.unicode() - 0xFF10));
+        if (c == QChar(0xFF0E))
+            return u'.';
+        if (c == QChar(0xFF0C))
+            return u',';
+        if (c == QChar(0xFF0D) || c == QChar(0x2212))
+            return u'-';
+        return c;
+    };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && (text[begin] == u' ' || text[begin] == QChar(0x3000)))
+        ++begin;
+    while (end > begin && (text[end - 1] == u' ' || text[end - 1] == QChar(0x3000)))
+        --end;
+    qsizetype i = begin;
+    const bool negative = i < end && halfWidth(text[i]) == u'-';
+    if (negative)
+        ++i;
+    constexpr qint64 kLimit = std::numeric_limits<qint64>::max() / 10;
+    qint64 value = 0;
+    int digits = 0;
+    int fractionDigits = 0;
+    bool afterPoint = false;
+    // Commas group the integer digits by three ("1,234,567"); "12,5" is no number.
+    bool grouped = false;
+    int groupDigits = 0;
+    const auto groupsOk = [&] { return !grouped || groupDigits == 3; };
+    for (; i < end; ++i) {
+        const QChar c = halfWidth(text[i]);
+        if (c == u'.' && !afterPoint && digits > 0) {
+            if (!groupsOk())
+                return std::nullopt;
+            afterPoint = true;
+            continue;
+        }
+        if (c == u',' && !afterPoint && digits > 0) {
+            if (!groupsOk() || (!grouped && groupDigits > 3))
+                return std::nullopt;
+            grouped = true;
+            groupDigits = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        if (afterPoint && ++fractionDigits > decimals)
+            return std::nullopt;
+        if (value > kLimit)
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - u'0');
+        ++digits;
+        if (!afterPoint)
+            ++groupDigits;
+    }
+    if (digits == 0 || (afterPoint && fractionDigits == 0) || (!afterPoint && !groupsOk()))
+        return std::nullopt;
+    for (int k = fractionDigits; k < decimals; ++k) {
+        if (value > kLimit)
+            return std::nullopt;
+        value *= 10;
+    }
+    return negative ? -value : value;
 }
 
 } // namespace tv::services

@@ -1,4 +1,4 @@
-// The nine working files of the open project, in bundle order.
+// The working files of the open project, in bundle order.
 #pragma once
 
 #include "shell/data_root.h"
@@ -12,9 +12,12 @@ struct WorkingFile {
     QStringView name;
     QStringView tag;
     bool emptiedByNewProject;
+    // Added after projects were first saved: a missing file means "nothing set yet" and is read as
+    // empty, where a missing file of the others is an error.
+    bool mayBeMissing = false;
 };
 
-inline constexpr std::array<WorkingFile, 9> kWorkingFiles{{
+inline constexpr std::array<WorkingFile, 10> kWorkingFiles{{
     {kListFolder, u"HasiraListData.ini", u"ZZLH", true},
     {kListFolder, u"HariListData.ini", u"ZZLB", true},
     {kListFolder, u"JointListData.ini", u"ZZLJ", true},
@@ -24,6 +27,7 @@ inline constexpr std::array<WorkingFile, 9> kWorkingFiles{{
     {kWorkDataFolder, u"WorkData-1.ini", u"ZZ01", true},
     {kWorkDataFolder, u"WorkData-2.ini", u"ZZ02", true},
     {kWorkDataFolder, u"WorkData-3.ini", u"ZZ03", true},
+    {kSetFolder, u"Tanka.ini", u"ZZTK", false, true},
 }};
 
 inline QString workingFilePath(const DataRoot& root, const WorkingFile& file) {

@@ -51,10 +51,11 @@ QString SyukeiForm::note(int index) {
 }
 
 bool SyukeiForm::open() {
-    // The run reads every working file but the unused standards list.
+    // The run reads every working file but the unused standards list and the files that may be
+    // missing.
     QStringList needed;
     for (const shell::WorkingFile& file : shell::kWorkingFiles) {
-        if (file.name != u"Kikaku.ini")
+        if (file.name != u"Kikaku.ini" && !file.mayBeMissing)
             needed.append(shell::workingFilePath(m_root, file));
     }
     if (!shell::offerToCreateMissing(needed, m_prompter))
@@ -102,6 +103,7 @@ void SyukeiForm::runTotals() {
         m_prompter.tellFailure(outcome.error);
         return;
     }
+    m_ran = true;
     Q_EMIT tablesChanged();
     for (const TotalsMessage& message : closingMessages(outcome.flags))
         m_prompter.tell(message.text, message.title);

@@ -49,6 +49,10 @@ public:
     const services::TextGrid& SyukeiGrid(int index) const { return m_tables.table(TableId(index)); }
     services::TextGrid* gridForView(int index) { return &m_tables.table(TableId(index)); }
     const TotalsTables& tables() const { return m_tables; }
+    // 集計開始 has completed a run: the tables hold its result (what 単価・見積 prices).
+    bool hasRun() const { return m_ran; }
+    const QString& projectName() const { return m_projectName; }
+    const shell::DataRoot& dataRoot() const { return m_root; }
 
     void command(int index);
     void runTotals();
@@ -76,6 +80,7 @@ private:
     TotalsTables m_tables;
     int m_shown = 0;
     bool m_bnameCh = false;
+    bool m_ran = false;
 };
 
 } // namespace tv::totals

@@ -157,8 +157,48 @@ lxw_error addSheet(lxw_workbook* workbook, Formats& formats, const TextGrid& tab
     return failed;
 }
 
+lxw_error addExtraSheet(lxw_workbook* workbook, Formats& formats, const ExtraSheet& extra,
+                        const QString& projectName) {
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, extra.name.toUtf8().constData());
+    if (!sheet)
+        return LXW_ERROR_PARAMETER_VALIDATION;
+    lxw_error failed = LXW_NO_ERROR;
+    const auto keep = [&failed](lxw_error error) {
+        if (failed == LXW_NO_ERROR)
+            failed = error;
+    };
+    for (int row = 0; row < extra.rows.size(); ++row) {
+        for (int column = 0; column < extra.rows[row].size(); ++column) {
+            const ExtraSheetCell& cell = extra.rows[row][column];
+            lxw_format* format =
+                formats.get(cell.bold, cell.number ? cell.numberFormat : QString(), std::nullopt);
+            if (cell.number)
+                keep(worksheet_write_number(sheet, lxw_row_t(row), lxw_col_t(column), *cell.number, format));
+            else if (!cell.text.isEmpty())
+                keep(worksheet_write_string(sheet, lxw_row_t(row), lxw_col_t(column),
+                                            cell.text.toUtf8().constData(), format));
+        }
+    }
+    for (int column = 0; column < extra.widths.size(); ++column)
+        keep(
+            worksheet_set_column(sheet, lxw_col_t(column), lxw_col_t(column), extra.widths[column], nullptr));
+    worksheet_set_paper(sheet, kPaperA4);
+    worksheet_fit_to_pages(sheet, 1, 0);
+    if (extra.headerRow >= 0) {
+        worksheet_freeze_panes(sheet, lxw_row_t(extra.headerRow + 1), 0);
+        keep(worksheet_repeat_rows(sheet, lxw_row_t(extra.headerRow), lxw_row_t(extra.headerRow)));
+    }
+    QByteArray header = "&C" + headerFooterText(extra.title);
+    if (!projectName.isEmpty())
+        header.prepend("&L" + headerFooterText(projectName.left(kHeaderNameLength)));
+    keep(worksheet_set_header(sheet, header.constData()));
+    keep(worksheet_set_footer(sheet, "&C&P / &N"));
+    return failed;
+}
+
 // Writes the workbook to `file`; 0, or the error number of the failure.
-int writeWorkbook(const TotalsTables& tables, const QString& projectName, const QString& file) {
+int writeWorkbook(const TotalsTables& tables, const QString& projectName, const QString& file,
+                  const QList<ExtraSheet>& extraSheets) {
     const QByteArray fileName = QFile::encodeName(file);
     // The library's own temporary files go beside the workbook, on the disk that receives it.
     QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
@@ -171,6 +211,8 @@ int writeWorkbook(const TotalsTables& tables, const QString& projectName, const 
     lxw_error failed = LXW_NO_ERROR;
     for (int i = 0; i < kTableCount && failed == LXW_NO_ERROR; ++i)
         failed = addSheet(workbook, formats, tables.table(TableId(i)), TableId(i), projectName);
+    for (qsizetype i = 0; i < extraSheets.size() && failed == LXW_NO_ERROR; ++i)
+        failed = addExtraSheet(workbook, formats, extraSheets[i], projectName);
     errno = 0;
     const lxw_error closed = workbook_close(workbook);
     const int closeError = errno;
@@ -194,10 +236,10 @@ bool isWholePackage(const QString& file) {
 } // namespace
 
 services::Status writeTotalsWorkbook(const TotalsTables& tables, const QString& projectName,
-                                     const QString& path) {
+                                     const QString& path, const QList<ExtraSheet>& extraSheets) {
     const QString temporary = shell::temporaryPathFor(path);
     return shell::replaceFileFrom(
-        path, [&](const QString& file) { return writeWorkbook(tables, projectName, file); },
+        path, [&](const QString& file) { return writeWorkbook(tables, projectName, file, extraSheets); },
         [&] { return isWholePackage(temporary); });
 }
 

@@ -12,14 +12,33 @@
 #include "services/status.h"
 #include "totals/totals_tables.h"
 
+#include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tv::totals {
+
+// A further sheet after the six tables (the quotation's): cells of text or numbers, printed on A4
+// portrait with its title in the page header.
+struct ExtraSheetCell {
+    QString text;                 // shown when `number` is not set
+    std::optional<double> number; // a numeric cell in `numberFormat`
+    QString numberFormat;         // Excel's format code ("#,##0", "#,##0.000" …)
+    bool bold = false;
+};
+struct ExtraSheet {
+    QString name;
+    QString title;
+    QList<QList<ExtraSheetCell>> rows;
+    QList<double> widths; // per column, in characters
+    int headerRow = -1;   // the row repeated on every printed page and frozen, or -1
+};
 
 // Writes the six tables to `path`, replacing the file in one atomic step: the workbook is written
 // beside it, checked, synced and renamed over it; on failure `path` is as it was and the reason is
 // given in words.
 services::Status writeTotalsWorkbook(const TotalsTables& tables, const QString& projectName,
-                                     const QString& path);
+                                     const QString& path, const QList<ExtraSheet>& extraSheets = {});
 
 } // namespace tv::totals

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 using tv::services::formatNumber;
 using tv::services::Num;
 using namespace Qt::StringLiterals;
@@ -17,6 +19,9 @@ private Q_SLOTS:
     void formatFloat();
     void formatDouble_data();
     void formatDouble();
+    void fixedDecimal_data();
+    void fixedDecimal();
+    void moneyAndThousandths();
 };
 
 void TestNumbers::num_data() {
@@ -127,6 +132,46 @@ void TestNumbers::formatDouble() {
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     QCOMPARE(formatNumber(value, pattern), expected);
+}
+
+// Typed prices, rates and quantities read strictly into fixed decimals.
+void TestNumbers::fixedDecimal_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<qint64>("expected"); // -1: refused
+    QTest::newRow("integer") << u"98000"_s << 0 << qint64(98000);
+    QTest::newRow("grouped by three") << u"1,234,567"_s << 0 << qint64(1234567);
+    QTest::newRow("blanks at the ends") << u" 12 "_s << 0 << qint64(12);
+    QTest::newRow("negative") << u"-5000"_s << 0 << qint64(-5000);
+    QTest::newRow("full-width") << u"１２．５"_s << 2 << qint64(1250);
+    QTest::newRow("decimals padded") << u"2.5"_s << 3 << qint64(2500);
+    QTest::newRow("too many decimals") << u"1.2345"_s << 3 << qint64(-1);
+    QTest::newRow("decimals where none are kept") << u"1200.5"_s << 0 << qint64(-1);
+    QTest::newRow("comma not grouping three") << u"12,5"_s << 0 << qint64(-1);
+    QTest::newRow("first group too long") << u"1234,567"_s << 0 << qint64(-1);
+    QTest::newRow("letters") << u"12万"_s << 0 << qint64(-1);
+    QTest::newRow("empty") << QString() << 0 << qint64(-1);
+    QTest::newRow("lone point") << u"1."_s << 2 << qint64(-1);
+    QTest::newRow("too large") << u"99999999999999999999"_s << 0 << qint64(-1);
+}
+
+void TestNumbers::fixedDecimal() {
+    QFETCH(QString, text);
+    QFETCH(int, decimals);
+    QFETCH(qint64, expected);
+    QCOMPARE(tv::services::readFixedDecimal(text, decimals).value_or(-1), expected);
+}
+
+void TestNumbers::moneyAndThousandths() {
+    using tv::services::formatThousandths;
+    using tv::services::formatYen;
+    QCOMPARE(formatYen(0), u"0"_s);
+    QCOMPARE(formatYen(-1234567), u"-1,234,567"_s);
+    QCOMPARE(formatYen(std::numeric_limits<qint64>::min()), u"-9,223,372,036,854,775,808"_s);
+    QCOMPARE(formatThousandths(1234500, 3), u"1,234.500"_s);
+    QCOMPARE(formatThousandths(1234500, 0), u"1,234.5"_s);
+    QCOMPARE(formatThousandths(-5, 2), u"-0.005"_s);
+    QCOMPARE(formatThousandths(7000, 0), u"7"_s);
 }
 
 QTEST_APPLESS_MAIN(TestNumbers)

@@ -44,6 +44,11 @@ void TestUiSyukeiForm::runsSwitchesAndCopies() {
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QAbstractItemModelTester tester(view.gridView(0)->model());
+    // 単価・見積 prices the tables of a run: it waits for 集計開始.
+    bool quoteOpened = false;
+    view.setQuoteCommand([&] { quoteOpened = true; });
+    QLabel* quote = view.findChild<QLabel*>(u"QuoteCommand"_s);
+    QVERIFY(!quote->isEnabled());
 
     prompter
         .expectOk(u"単位重量が登録されていない部材があります。\n登録後再度集計してください。"_s, u"確認"_s)
@@ -51,6 +56,9 @@ void TestUiSyukeiForm::runsSwitchesAndCopies() {
     QTest::mouseClick(view.findChild<QLabel*>(u"CmdGd_1"_s), Qt::LeftButton);
     QCOMPARE(view.gridView(0)->model()->rowCount(), 1 + int(expectedSteel().size()));
     QCOMPARE(view.gridView(0)->model()->index(1, 8).data().toString(), u"462.00"_s);
+    QVERIFY(quote->isEnabled());
+    QTest::mouseClick(quote, Qt::LeftButton);
+    QVERIFY(quoteOpened);
     // Group numbers show once for their rows: the two C形鋼, the four plates.
     QCOMPARE(view.gridView(0)->rowSpan(2, 0), 2);
     QCOMPARE(view.gridView(0)->rowSpan(5, 0), 4);

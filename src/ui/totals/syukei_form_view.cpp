@@ -7,6 +7,7 @@
 #include "ui/common/qt_prompter.h"
 #include "ui/common/text_grid_view.h"
 #include "ui/common/window_look.h"
+#include "ui/quote/tanka_form_view.h"
 #include "ui/totals/compare_form_view.h"
 
 #include <QButtonGroup>
@@ -54,6 +55,14 @@ SyukeiFormView::SyukeiFormView(SyukeiForm& model, QWidget* parent)
         if (m_compare)
             m_compare();
     });
+    auto* quote = makeRegistryCommand(6, quoteCaption(), this);
+    quote->setObjectName(QStringLiteral("QuoteCommand"));
+    side->insertWidget(side->count() - 1, quote); // above 終了
+    connect(quote, &CommandLabel::clicked, this, [this] {
+        if (m_quoteCommand && m_model.hasRun())
+            m_quoteCommand();
+    });
+    m_quote = quote;
     side->addStretch(1);
 
     for (int i = 0; i < totals::kTableCount; ++i) {
@@ -83,6 +92,7 @@ SyukeiFormView::SyukeiFormView(SyukeiForm& model, QWidget* parent)
     connect(&m_model, &SyukeiForm::closeRequested, this, &QDialog::accept);
 
     showTable();
+    m_quote->setEnabled(m_model.hasRun());
     // Wide enough for the widest table without scrolling, within the screen.
     QSize size(twipsToPixels(this, 13000), twipsToPixels(this, 9000));
     if (const QScreen* s = screen())
@@ -99,6 +109,7 @@ void SyukeiFormView::showTable() {
 void SyukeiFormView::refreshTables() {
     for (TextGridView* grid : m_grids)
         grid->refresh();
+    m_quote->setEnabled(m_model.hasRun());
 }
 
 void showSyukeiForm(QWidget* parent, AppState& state) {
@@ -116,6 +127,10 @@ void showSyukeiForm(QWidget* parent, AppState& state) {
     printer.setParentWidget(&view);
     view.setCompareCommand([&] {
         showCompareForm(&view, state.shell.dataRoot, {prompter, printer, clipboard, chooser});
+    });
+    view.setQuoteCommand([&] {
+        showTankaForm(&view, state.shell.dataRoot, model.tables(), state.shell.project.projectName,
+                      {prompter, chooser, printer});
     });
     view.exec();
 }

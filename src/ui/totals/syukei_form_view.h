@@ -26,6 +26,9 @@ public:
     // 他の物件と比較… opens the comparison window through `compare`.
     void setCompareCommand(std::function<void()> compare) { m_compare = std::move(compare); }
     static QString compareCaption() { return QStringLiteral("他の物件と比較…"); }
+    // 単価・見積 opens the price and quotation window through `quote`, once 集計開始 has run.
+    void setQuoteCommand(std::function<void()> quote) { m_quoteCommand = std::move(quote); }
+    static QString quoteCaption() { return QStringLiteral("単価・見積"); }
 
 private:
     void showTable();
@@ -37,6 +40,8 @@ private:
     QStackedWidget* m_frames;
     QList<TextGridView*> m_grids;
     std::function<void()> m_compare;
+    std::function<void()> m_quoteCommand;
+    QWidget* m_quote = nullptr;
 };
 
 // Opens the totals window modally over the working files of `state`; returns when it is closed.
