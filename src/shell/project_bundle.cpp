@@ -240,7 +240,8 @@ WorkingLines workingLines(const DataRoot& root, bool emptyProjectFiles) {
             result.lines.append(QString());
             continue;
         }
-        const LinesResult read = readDataFile(workingFilePath(root, file));
+        const QString path = workingFilePath(root, file);
+        const LinesResult read = file.mayBeMissing ? readLines(path) : readDataFile(path);
         if (!read.ok())
             return {{}, Status::failure(read.error)};
         result.lines.append(read.lines);

@@ -1,4 +1,4 @@
-// The nine working files of the open project, in bundle order.
+// The working files of the open project, in bundle order.
 #pragma once
 
 #include "shell/data_root.h"
@@ -12,9 +12,10 @@ struct WorkingFile {
     QStringView name;
     QStringView tag;
     bool emptiedByNewProject;
+    bool mayBeMissing = false; // a missing file means nothing entered (files added after the nine)
 };
 
-inline constexpr std::array<WorkingFile, 9> kWorkingFiles{{
+inline constexpr std::array<WorkingFile, 10> kWorkingFiles{{
     {kListFolder, u"HasiraListData.ini", u"ZZLH", true},
     {kListFolder, u"HariListData.ini", u"ZZLB", true},
     {kListFolder, u"JointListData.ini", u"ZZLJ", true},
@@ -24,6 +25,7 @@ inline constexpr std::array<WorkingFile, 9> kWorkingFiles{{
     {kWorkDataFolder, u"WorkData-1.ini", u"ZZ01", true},
     {kWorkDataFolder, u"WorkData-2.ini", u"ZZ02", true},
     {kWorkDataFolder, u"WorkData-3.ini", u"ZZ03", true},
+    {kSetFolder, u"BukkenInfo.ini", u"ZZBI", true, true},
 }};
 
 inline QString workingFilePath(const DataRoot& root, const WorkingFile& file) {

@@ -54,7 +54,7 @@ bool SyukeiForm::open() {
     // The run reads every working file but the unused standards list.
     QStringList needed;
     for (const shell::WorkingFile& file : shell::kWorkingFiles) {
-        if (file.name != u"Kikaku.ini")
+        if (file.name != u"Kikaku.ini" && !file.mayBeMissing)
             needed.append(shell::workingFilePath(m_root, file));
     }
     if (!shell::offerToCreateMissing(needed, m_prompter))

@@ -35,8 +35,8 @@ QByteArray header(qsizetype lines, qsizetype bytes, const QByteArray& checksum =
 
 // The bundle rules alone: every line goes to the working file whose tag its first four characters
 // equal; any other line is dropped.
-std::array<QStringList, 9> readByTheRules(const QByteArray& bytes) {
-    std::array<QStringList, 9> files;
+std::array<QStringList, kWorkingFiles.size()> readByTheRules(const QByteArray& bytes) {
+    std::array<QStringList, kWorkingFiles.size()> files;
     for (QString line : tv::services::Cp932::decode(bytes).value().split(u"\r\n"_s)) {
         for (std::size_t i = 0; i < kWorkingFiles.size(); ++i)
             if (line.left(4) == kWorkingFiles[i].tag)
