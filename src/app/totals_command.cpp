@@ -3,9 +3,13 @@
 
 #include "app/command_line.h"
 #include "app/console_output.h"
+#include "shell/bukken_info.h"
 #include "shell/startup.h"
+#include "totals/totals_explain.h"
+#include "totals/totals_findings.h"
 #include "totals/totals_print.h"
 #include "totals/totals_run.h"
+#include "totals/totals_summary.h"
 #include "totals/totals_workbook.h"
 #include "ui/common/print_renderer.h"
 
@@ -23,6 +27,7 @@ namespace {
 
 struct Run {
     totals::TotalsTables tables;
+    totals::TotalsRegistries registries;
     shell::DataRoot root;
     QString projectName;
     int exitCode = 0;
@@ -43,7 +48,7 @@ Run runTotals(const CommandLine& line, const QString& programFolder) {
         tellLine(start.notice);
     run.root = start.state.dataRoot;
     run.projectName = start.state.project.projectName;
-    totals::TotalsRegistries registries;
+    totals::TotalsRegistries& registries = run.registries;
     services::Status loaded =
         totals::loadTotalsRegistries(run.root, registries.lists, registries.weights, registries.rates);
     if (!loaded.ok()) {
@@ -77,6 +82,47 @@ int writeWorkbook(const Run& run, const QString& file) {
     return run.exitCode;
 }
 
+// The summary and the findings, each as TAB text under its own heading. Project figures that cannot
+// be used are told on standard error as well.
+int printSummary(const Run& run) {
+    const shell::BukkenInfoRead info = shell::readBukkenInfo(run.root);
+    if (!info.error.isEmpty()) {
+        tellLine(info.error);
+        return 2;
+    }
+    for (const QString& problem : info.problems)
+        tellLine(problem);
+    const totals::TotalsSummary summary = totals::summarize(run.tables, run.registries.lists, info.info);
+    const QList<totals::Finding> findings =
+        totals::findPlausibilityProblems(run.tables, run.registries.lists, summary, info.info, info.problems);
+    writeText(stdout, QStringLiteral("# summary\n") + totals::tableText(totals::summaryGrid(summary), u"\n") +
+                          QStringLiteral("\n\n# findings\n") +
+                          totals::tableText(totals::findingsGrid(findings), u"\n") + QStringLiteral("\n"));
+    std::fflush(stdout);
+    return run.exitCode;
+}
+
+// The rows behind data row `rowText` (1-based, as the table's clipboard text counts them after its
+// header) of table `name`, one line per sheet row; a row the table does not have is bad usage.
+int printExplanation(const Run& run, const QString& name, const QString& rowText) {
+    const auto id = TableId(totalsTableNames().indexOf(name));
+    const int dataRows = run.tables.table(id).rowCount() - 1;
+    bool ok = false;
+    const int row = rowText.toInt(&ok);
+    if (!ok || row < 1 || row > dataRows) {
+        tellLine(dataRows > 0 ? QStringLiteral("表「%1」に行「%2」はありません(1～%3を指定してください)。")
+                                    .arg(name, rowText)
+                                    .arg(dataRows)
+                              : QStringLiteral("表「%1」には行がありません。").arg(name));
+        return 2;
+    }
+    const QList<totals::SourceLine> lines = totals::explainRow(run.tables, id, row);
+    QString text = totals::explainText(lines);
+    writeText(stdout, text.isEmpty() ? text : text + u'\n');
+    std::fflush(stdout);
+    return run.exitCode;
+}
+
 } // namespace
 
 bool isTotalsCommand(const QStringList& words) {
@@ -84,6 +130,10 @@ bool isTotalsCommand(const QStringList& words) {
         return false;
     if (words.size() == 1)
         return true;
+    if (words.size() == 2)
+        return words[1] == u"--summary";
+    if (words.size() == 4)
+        return words[1] == u"--explain" && totalsTableNames().contains(words[2]);
     if (words.size() != 3)
         return false;
     if (words[1] == u"--xlsx")
@@ -101,6 +151,10 @@ int runTotalsCommand(const CommandLine& line, const QString& programFolder) {
         return run.exitCode;
     if (line.command.value(1) == u"--xlsx")
         return writeWorkbook(run, line.command.value(2));
+    if (line.command.value(1) == u"--summary")
+        return printSummary(run);
+    if (line.command.value(1) == u"--explain")
+        return printExplanation(run, line.command.value(2), line.command.value(3));
     const QString only = line.command.value(2);
     for (int i = 0; i < totals::kTableCount; ++i) {
         if (!only.isEmpty() && totalsTableNames()[i] != only)

@@ -1,6 +1,7 @@
 // The totals on the command line: `totals [--table NAME]` prints the tables as their clipboard
-// text, `totals --xlsx FILE` writes them as one workbook, `print totals-NAME --pdf FILE` writes one
-// table's printout.
+// text, `totals --xlsx FILE` writes them as one workbook, `totals --summary` prints the summary and
+// the plausibility findings, `totals --explain NAME ROW` the sheet rows behind one row of a table,
+// `print totals-NAME --pdf FILE` writes one table's printout.
 #pragma once
 
 #include <QStringList>
@@ -9,7 +10,8 @@ namespace tv::app {
 
 struct CommandLine;
 
-// Whether the words make a totals command: "totals" alone, with "--table NAME" or with "--xlsx FILE".
+// Whether the words make a totals command: "totals" alone, with "--table NAME", "--xlsx FILE",
+// "--summary" or "--explain NAME ROW".
 bool isTotalsCommand(const QStringList& words);
 // Whether a printout name is "totals-NAME" with a known table name.
 bool isTotalsPrintout(const QString& what);
