@@ -19,7 +19,8 @@ SyukeiForm::SyukeiForm(const shell::DataRoot& root, const QString& projectName, 
                        services::Prompter& prompter, services::PrinterPort& printer,
                        services::ClipboardPort& clipboard, services::FileChooser& chooser, QObject* parent)
     : QObject(parent), m_root(root), m_projectName(projectName), m_lists(lists), m_prompter(prompter),
-      m_printer(printer), m_clipboard(clipboard), m_chooser(chooser) {}
+      m_printer(printer), m_clipboard(clipboard), m_chooser(chooser),
+      m_check(root, projectName, lists, m_tables, prompter, printer) {}
 
 QString SyukeiForm::commandCaption(int index) {
     static const QStringList captions{QStringLiteral("終了"), QStringLiteral("集計開始"),
@@ -64,7 +65,7 @@ bool SyukeiForm::open() {
         m_prompter.tellFailure(loaded.error);
         return false;
     }
-    return true;
+    return m_check.load();
 }
 
 void SyukeiForm::selectTable(int index) {
@@ -102,6 +103,7 @@ void SyukeiForm::runTotals() {
         m_prompter.tellFailure(outcome.error);
         return;
     }
+    m_check.update();
     Q_EMIT tablesChanged();
     for (const TotalsMessage& message : closingMessages(outcome.flags))
         m_prompter.tell(message.text, message.title);
