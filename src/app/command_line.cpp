@@ -169,6 +169,7 @@ QString usageText() {
         "  torvanel [--data-root DIR] totals --summary       集計サマリーと確認事項をタブ区切りで出力する\n"
         "  torvanel [--data-root DIR] totals --explain NAME ROW  表NAMEの行ROWの元になったシートの行を出力する\n"
         "  torvanel [--data-root DIR] print totals-NAME --pdf FILE  集計表をPDFに印刷する\n"
+        "  torvanel [--data-root DIR] print summary --pdf FILE  集計サマリーと確認事項をPDFに印刷する\n"
         "    NAME: steel weld bolt coating galv joint\n"
         "  torvanel [--data-root DIR] registry import FILE --weights|--rates [--replace]\n"
         "    他物件(FILE)の部材単位重量(--weights)または溶接換算率(--rates)を取り込む。\n"

@@ -5,6 +5,7 @@
 #include "app/console_output.h"
 #include "shell/bukken_info.h"
 #include "shell/startup.h"
+#include "totals/summary_print.h"
 #include "totals/totals_explain.h"
 #include "totals/totals_findings.h"
 #include "totals/totals_print.h"
@@ -13,6 +14,7 @@
 #include "totals/totals_workbook.h"
 #include "ui/common/print_renderer.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -142,7 +144,8 @@ bool isTotalsCommand(const QStringList& words) {
 }
 
 bool isTotalsPrintout(const QString& what) {
-    return what.startsWith(QStringLiteral("totals-")) && totalsTableNames().contains(what.mid(7));
+    return what == u"summary" ||
+           (what.startsWith(QStringLiteral("totals-")) && totalsTableNames().contains(what.mid(7)));
 }
 
 int runTotalsCommand(const CommandLine& line, const QString& programFolder) {
@@ -172,9 +175,26 @@ int runTotalsPrint(const CommandLine& line, const QString& programFolder, const 
     const Run run = runTotals(line, programFolder);
     if (run.exitCode == 2 || !run.ran)
         return run.exitCode;
-    const auto id = TableId(totalsTableNames().indexOf(what.mid(7)));
-    const services::Status written =
-        ui::renderToPdf(totals::PrintTotalsTable(run.tables.table(id), id, QString()), pdf);
+    services::PrintDocument document;
+    if (what == u"summary") {
+        const shell::BukkenInfoRead info = shell::readBukkenInfo(run.root);
+        if (!info.error.isEmpty()) {
+            tellLine(info.error);
+            return 2;
+        }
+        for (const QString& problem : info.problems)
+            tellLine(problem);
+        const totals::TotalsSummary summary = totals::summarize(run.tables, run.registries.lists, info.info);
+        document =
+            totals::PrintSummary(totals::summaryGrid(summary),
+                                 totals::findingsGrid(totals::findPlausibilityProblems(
+                                     run.tables, run.registries.lists, summary, info.info, info.problems)),
+                                 run.projectName, QDate::currentDate());
+    } else {
+        const auto id = TableId(totalsTableNames().indexOf(what.mid(7)));
+        document = totals::PrintTotalsTable(run.tables.table(id), id, QString());
+    }
+    const services::Status written = ui::renderToPdf(document, pdf);
     if (!written.ok()) {
         tellLine(written.error);
         return 1;

@@ -5,6 +5,7 @@
 #include "totals_project.h"
 #include "workbook_reader.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -170,6 +171,17 @@ void TestTotalsCommandLine::explainsARowAndPrintsTheSummary() {
     QVERIFY(run.out.startsWith(u"# summary\n区分\t項目\t数量\t単位\n"_s));
     QVERIFY(run.out.contains(u"\n合計\t鋼材\t0.739\tt\n"_s));
     QVERIFY(run.out.contains(u"\n\n# findings\n種類\t内容\tシート\t頁\t行\n単位重量なし\t"_s));
+
+    // The printout: titled with the date, the summary's rows, then the findings.
+    const QString pdf = m_dir->filePath(u"summary.pdf"_s);
+    run = torvanel(m_root, {u"print"_s, u"summary"_s, u"--pdf"_s, pdf});
+    QCOMPARE(run.exitCode, 1);
+    const QString printed = pdfText(pdf).simplified();
+    QVERIFY2(printed.startsWith(u"集計サマリー "_s + QDate::currentDate().toString(u"yyyy年M月d日"_s)),
+             qPrintable(printed));
+    QVERIFY(printed.contains(u"合計 鋼材 0.739 t"_s));
+    QVERIFY(printed.indexOf(u"確認事項"_s) > printed.indexOf(u"合計 鋼材"_s));
+    QVERIFY(printed.contains(u"単位重量なし"_s));
 }
 
 QTEST_GUILESS_MAIN(TestTotalsCommandLine)

@@ -2,6 +2,7 @@
 // on the clean project.
 #include "shell/bukken_info.h"
 #include "support/test_files.h"
+#include "totals/summary_print.h"
 #include "totals/totals_findings.h"
 #include "totals/totals_run.h"
 #include "totals_fixtures.h"
@@ -46,6 +47,7 @@ class TestTotalsFindings : public QObject {
 private Q_SLOTS:
     void findings_data();
     void findings();
+    void printsSummaryAndFindings();
 };
 
 void TestTotalsFindings::findings_data() {
@@ -117,6 +119,34 @@ void TestTotalsFindings::findings() {
     for (int row = 1; row < grid.rowCount(); ++row)
         rows.append(grid.rowTexts(row).join(u'\t'));
     QCOMPARE(rows, expected);
+}
+
+// The printout titles every page with the project and the date, and carries on to a new page after
+// 42 bands; the findings follow the summary under their heading.
+void TestTotalsFindings::printsSummaryAndFindings() {
+    tv::services::TextGrid summary;
+    summary.resize(41, 4);
+    summary.setRowTexts(0, {u"区分"_s, u"項目"_s, u"数量"_s, u"単位"_s});
+    for (int row = 1; row < 41; ++row)
+        summary.setRowTexts(row, {u"階別鋼材"_s, QString::number(row), u"1.00"_s, u"kg"_s});
+    QList<Finding> findings{
+        {FindingKind::ZeroQuantity, u"長さまたは本数が0です。"_s, 0, {SourceSheet::Beam, 7, 1}}};
+    const tv::services::PrintDocument document =
+        PrintSummary(summary, findingsGrid(findings), u"A棟"_s, QDate(2026, 4, 1));
+    QCOMPARE(document.pages.size(), 2);
+    QStringList texts;
+    for (const tv::services::PrintPage& page : document.pages) {
+        QCOMPARE(page.texts.first().text, u"集計サマリー：A棟　2026年4月1日"_s);
+        for (const tv::services::PrintText& text : page.texts)
+            texts.append(text.text);
+    }
+    // 41 summary bands and a gap fill the first page: the heading starts the second.
+    const int heading = int(texts.indexOf(u"確認事項"_s));
+    QCOMPARE(texts.value(heading - 1), u"集計サマリー：A棟　2026年4月1日"_s);
+    QVERIFY(heading > texts.indexOf(u"40"_s));
+    QCOMPARE(texts.mid(heading + 1),
+             (QStringList{u"種類"_s, u"内容"_s, u"シート"_s, u"頁"_s, u"行"_s, u"数量0"_s,
+                          u"長さまたは本数が0です。"_s, u"梁積算"_s, u"1"_s, u"7"_s}));
 }
 
 QTEST_MAIN(TestTotalsFindings)
