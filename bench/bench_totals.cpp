@@ -5,7 +5,10 @@
 #include "shell/record_file.h"
 #include "shell/working_files.h"
 #include "totals/estimate_compare.h"
+#include "totals/totals_explain.h"
+#include "totals/totals_findings.h"
 #include "totals/totals_run.h"
+#include "totals/totals_summary.h"
 
 #include <QDir>
 #include <QProcess>
@@ -201,6 +204,21 @@ void BM_LoadAndRunTotals(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadAndRunTotals)->Unit(benchmark::kMillisecond);
+
+// What the window adds to a run: the summary and the findings from the run's tables and the rows
+// behind them (no file is read again), and the rows behind the steel table's largest row.
+void BM_SummaryAfterRun(benchmark::State& state) {
+    Project& p = project();
+    TotalsTables tables;
+    RunTotals(tables, p.root, p.registries.lists.JointList, p.registries.weights, p.registries.rates);
+    for (auto _ : state) {
+        const TotalsSummary summary = summarize(tables, p.registries.lists, {});
+        const QList<Finding> findings = findPlausibilityProblems(tables, p.registries.lists, summary, {});
+        benchmark::DoNotOptimize(findings.size());
+        benchmark::DoNotOptimize(explainRow(tables, TableId::Steel, 1).size());
+    }
+}
+BENCHMARK(BM_SummaryAfterRun)->Unit(benchmark::kMillisecond);
 
 // `torvanel totals` on the same project: process start, lists, registries, the run and the output.
 void BM_CommandLineTotals(benchmark::State& state) {

@@ -3,12 +3,18 @@
 
 #include "app/command_line.h"
 #include "app/console_output.h"
+#include "shell/bukken_info.h"
 #include "shell/startup.h"
+#include "totals/summary_print.h"
+#include "totals/totals_explain.h"
+#include "totals/totals_findings.h"
 #include "totals/totals_print.h"
 #include "totals/totals_run.h"
+#include "totals/totals_summary.h"
 #include "totals/totals_workbook.h"
 #include "ui/common/print_renderer.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 
@@ -39,7 +45,7 @@ TotalsCommandRun runTotalsForCommand(const CommandLine& line, const QString& pro
         tellLine(start.notice);
     run.root = start.state.dataRoot;
     run.projectName = start.state.project.projectName;
-    totals::TotalsRegistries registries;
+    totals::TotalsRegistries& registries = run.registries;
     services::Status loaded =
         totals::loadTotalsRegistries(run.root, registries.lists, registries.weights, registries.rates);
     if (!loaded.ok()) {
@@ -75,6 +81,47 @@ int writeWorkbook(const Run& run, const QString& file) {
     return run.exitCode;
 }
 
+// The summary and the findings, each as TAB text under its own heading. Project figures that cannot
+// be used are told on standard error as well.
+int printSummary(const Run& run) {
+    const shell::BukkenInfoRead info = shell::readBukkenInfo(run.root);
+    if (!info.error.isEmpty()) {
+        tellLine(info.error);
+        return 2;
+    }
+    for (const QString& problem : info.problems)
+        tellLine(problem);
+    const totals::TotalsSummary summary = totals::summarize(run.tables, run.registries.lists, info.info);
+    const QList<totals::Finding> findings =
+        totals::findPlausibilityProblems(run.tables, run.registries.lists, summary, info.info, info.problems);
+    writeText(stdout, QStringLiteral("# summary\n") + totals::tableText(totals::summaryGrid(summary), u"\n") +
+                          QStringLiteral("\n\n# findings\n") +
+                          totals::tableText(totals::findingsGrid(findings), u"\n") + QStringLiteral("\n"));
+    std::fflush(stdout);
+    return run.exitCode;
+}
+
+// The rows behind data row `rowText` (1-based, as the table's clipboard text counts them after its
+// header) of table `name`, one line per sheet row; a row the table does not have is bad usage.
+int printExplanation(const Run& run, const QString& name, const QString& rowText) {
+    const auto id = TableId(totalsTableNames().indexOf(name));
+    const int dataRows = run.tables.table(id).rowCount() - 1;
+    bool ok = false;
+    const int row = rowText.toInt(&ok);
+    if (!ok || row < 1 || row > dataRows) {
+        tellLine(dataRows > 0 ? QStringLiteral("表「%1」に行「%2」はありません(1～%3を指定してください)。")
+                                    .arg(name, rowText)
+                                    .arg(dataRows)
+                              : QStringLiteral("表「%1」には行がありません。").arg(name));
+        return 2;
+    }
+    const QList<totals::SourceLine> lines = totals::explainRow(run.tables, id, row);
+    QString text = totals::explainText(lines);
+    writeText(stdout, text.isEmpty() ? text : text + u'\n');
+    std::fflush(stdout);
+    return run.exitCode;
+}
+
 } // namespace
 
 bool isTotalsCommand(const QStringList& words) {
@@ -82,6 +129,10 @@ bool isTotalsCommand(const QStringList& words) {
         return false;
     if (words.size() == 1)
         return true;
+    if (words.size() == 2)
+        return words[1] == u"--summary";
+    if (words.size() == 4)
+        return words[1] == u"--explain" && totalsTableNames().contains(words[2]);
     if (words.size() != 3)
         return false;
     if (words[1] == u"--xlsx")
@@ -90,7 +141,8 @@ bool isTotalsCommand(const QStringList& words) {
 }
 
 bool isTotalsPrintout(const QString& what) {
-    return what.startsWith(QStringLiteral("totals-")) && totalsTableNames().contains(what.mid(7));
+    return what == u"summary" ||
+           (what.startsWith(QStringLiteral("totals-")) && totalsTableNames().contains(what.mid(7)));
 }
 
 int runTotalsCommand(const CommandLine& line, const QString& programFolder) {
@@ -99,6 +151,10 @@ int runTotalsCommand(const CommandLine& line, const QString& programFolder) {
         return run.exitCode;
     if (line.command.value(1) == u"--xlsx")
         return writeWorkbook(run, line.command.value(2));
+    if (line.command.value(1) == u"--summary")
+        return printSummary(run);
+    if (line.command.value(1) == u"--explain")
+        return printExplanation(run, line.command.value(2), line.command.value(3));
     const QString only = line.command.value(2);
     for (int i = 0; i < totals::kTableCount; ++i) {
         if (!only.isEmpty() && totalsTableNames()[i] != only)
@@ -116,9 +172,26 @@ int runTotalsPrint(const CommandLine& line, const QString& programFolder, const 
     const Run run = runTotalsForCommand(line, programFolder);
     if (run.exitCode == 2 || !run.ran)
         return run.exitCode;
-    const auto id = TableId(totalsTableNames().indexOf(what.mid(7)));
-    const services::Status written =
-        ui::renderToPdf(totals::PrintTotalsTable(run.tables.table(id), id, QString()), pdf);
+    services::PrintDocument document;
+    if (what == u"summary") {
+        const shell::BukkenInfoRead info = shell::readBukkenInfo(run.root);
+        if (!info.error.isEmpty()) {
+            tellLine(info.error);
+            return 2;
+        }
+        for (const QString& problem : info.problems)
+            tellLine(problem);
+        const totals::TotalsSummary summary = totals::summarize(run.tables, run.registries.lists, info.info);
+        document =
+            totals::PrintSummary(totals::summaryGrid(summary),
+                                 totals::findingsGrid(totals::findPlausibilityProblems(
+                                     run.tables, run.registries.lists, summary, info.info, info.problems)),
+                                 run.projectName, QDate::currentDate());
+    } else {
+        const auto id = TableId(totalsTableNames().indexOf(what.mid(7)));
+        document = totals::PrintTotalsTable(run.tables.table(id), id, QString());
+    }
+    const services::Status written = ui::renderToPdf(document, pdf);
     if (!written.ok()) {
         tellLine(written.error);
         return 1;

@@ -102,6 +102,8 @@ public:
     void previousPage();
     void firstPage();
     void selectedRowToTop();
+    // Selects grid row `row` and makes it the first visible row (a list of the totals points at it).
+    void showRow(int row);
     void showHelp();
     void insertBlankRow();
     void deleteSelectedRow();

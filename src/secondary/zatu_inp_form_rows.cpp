@@ -152,4 +152,12 @@ void ZatuInpForm::selectedRowToTop() {
         setTop(m_selected);
 }
 
+void ZatuInpForm::showRow(int row) {
+    if (!isDataRow(row))
+        return;
+    hideEditor();
+    selectRow(row);
+    setTop(row);
+}
+
 } // namespace tv::secondary

@@ -250,7 +250,7 @@ void TextGrid::removeRow(int at) {
     clampPositions();
 }
 
-void TextGrid::sortRows(int firstRow, int lastRow, int firstColumn, int lastColumn) {
+std::vector<int> TextGrid::sortRows(int firstRow, int lastRow, int firstColumn, int lastColumn) {
     if (firstRow > lastRow)
         std::swap(firstRow, lastRow);
     if (firstColumn > lastColumn)
@@ -260,7 +260,7 @@ void TextGrid::sortRows(int firstRow, int lastRow, int firstColumn, int lastColu
     firstColumn = std::max(firstColumn, 0);
     lastColumn = std::min(lastColumn, m_columns - 1);
     if (lastRow - firstRow < 1 || firstColumn > lastColumn)
-        return;
+        return {};
 
     const int count = lastRow - firstRow + 1;
     const int keyColumns = lastColumn - firstColumn + 1;
@@ -291,6 +291,9 @@ void TextGrid::sortRows(int firstRow, int lastRow, int firstColumn, int lastColu
     for (int index : order)
         sorted.push_back(std::move(m_rows[size_t(firstRow + index)]));
     std::move(sorted.begin(), sorted.end(), m_rows.begin() + firstRow);
+    for (int& index : order)
+        index += firstRow;
+    return order;
 }
 
 } // namespace tv::services

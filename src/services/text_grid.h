@@ -84,8 +84,10 @@ public:
     // Generic ascending sort of rows [firstRow, lastRow] by columns [firstColumn, lastColumn] in turn:
     // two cells that both read completely as numbers compare by value, otherwise as text by their
     // CP932 bytes with ASCII letters folded to one case; stable. Whole rows move, colours included.
-    // Bounds may come in either order and are clipped to the grid.
-    void sortRows(int firstRow, int lastRow, int firstColumn, int lastColumn);
+    // Bounds may come in either order and are clipped to the grid. Returns, for each position of the
+    // sorted range from its first row down, the row that now stands there as it was numbered before
+    // the sort; empty when nothing moved.
+    std::vector<int> sortRows(int firstRow, int lastRow, int firstColumn, int lastColumn);
 
 private:
     struct Row {

@@ -43,8 +43,9 @@ struct Packed {
 };
 Packed pack(const QString& bundlePath, const QStringList& lines);
 
-// The lines of the nine working files in bundle order; a missing file is refused, named. With
-// `emptyProjectFiles` the six files a new project clears give one empty line each.
+// The lines of the nine working files in bundle order; a missing file is refused, named, unless a
+// missing file means nothing entered. With `emptyProjectFiles` the files a new project clears give
+// one empty line each.
 struct WorkingLines {
     QStringList lines;
     services::Status status;
@@ -61,12 +62,12 @@ services::Status save(const DataRoot& root, const QString& bundlePath, bool* inp
 services::Status open(const DataRoot& root, const Reading& reading, const QString& name,
                       const QString& bundlePath);
 
-// Starts `bundlePath` as the open project: the six project files emptied (unless `carryOver`,
+// Starts `bundlePath` as the open project: the project files emptied (unless `carryOver`,
 // which keeps the current input) and the bundle written from the result, all together or not at all.
 services::Status createNew(const DataRoot& root, const QString& name, const QString& bundlePath,
                            bool carryOver = false, bool* inputUnreadable = nullptr);
 
-// Whether the six files a new project clears hold no record.
+// Whether the files a new project clears hold no record.
 bool projectFilesEmpty(const DataRoot& root);
 
 // Whether opening the bundle at `bundlePath` would give back the working files' records unchanged.

@@ -17,7 +17,7 @@ struct WorkingFile {
     bool mayBeMissing = false;
 };
 
-inline constexpr std::array<WorkingFile, 10> kWorkingFiles{{
+inline constexpr std::array<WorkingFile, 11> kWorkingFiles{{
     {kListFolder, u"HasiraListData.ini", u"ZZLH", true},
     {kListFolder, u"HariListData.ini", u"ZZLB", true},
     {kListFolder, u"JointListData.ini", u"ZZLJ", true},
@@ -27,6 +27,7 @@ inline constexpr std::array<WorkingFile, 10> kWorkingFiles{{
     {kWorkDataFolder, u"WorkData-1.ini", u"ZZ01", true},
     {kWorkDataFolder, u"WorkData-2.ini", u"ZZ02", true},
     {kWorkDataFolder, u"WorkData-3.ini", u"ZZ03", true},
+    {kSetFolder, u"BukkenInfo.ini", u"ZZBI", true, true},
     {kSetFolder, u"Tanka.ini", u"ZZTK", false, true},
 }};
 

@@ -173,6 +173,7 @@ void addSheetJoints(TotalsTables& t, const QList<WorkRow>& rows, const QList<lis
             continue;
         float web = 0, flange = 0;
         memberThicknesses(rows, i, &web, &flange);
+        t.provenance().setSource(int(i), ContributionOrigin::Joint);
         for (const JointExpansion& joint : *found) {
             for (const QStringList& line : joint.flangeLines)
                 addJointLine(t, rows[i], line, flange, joint.galvanized, memo);
@@ -222,8 +223,10 @@ void addSheetGalvanizing(TotalsTables& t, const QList<WorkRow>& rows, Memo& memo
         for (qsizetype b = r; b < rows.size(); ++b) {
             if (b > r && !cell(rows[b], 1).isEmpty())
                 break;
-            if (!cell(rows[b], 7).isEmpty())
+            if (!cell(rows[b], 7).isEmpty()) {
+                t.provenance().setSource(int(b), ContributionOrigin::Member);
                 addGalvanizedSheetRow(t, rows[b], memo);
+            }
         }
     }
 }
@@ -232,19 +235,31 @@ void addSheetGalvanizing(TotalsTables& t, const QList<WorkRow>& rows, Memo& memo
 
 void addSheetRows(TotalsTables& t, const QList<WorkRow>& rows, const QList<lists::JointListEntry>& joints) {
     Memo memo;
-    for (const WorkRow& row : rows)
-        addSheetMember(t, row, memo);
+    Provenance& provenance = t.provenance();
+    const auto from = [&provenance](qsizetype i) {
+        provenance.setSource(int(i), ContributionOrigin::Member);
+    };
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        from(i);
+        addSheetMember(t, rows[i], memo);
+    }
     addSheetJoints(t, rows, joints, memo);
-    for (const WorkRow& row : rows) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const WorkRow& row = rows[i];
         const QString weldClass = cell(row, 12) + cell(row, 13) + cell(row, 14);
+        from(i);
         if (!weldClass.isEmpty())
             t.AddWeld(weldClass, cell(row, 15), cell(row, 16));
     }
-    for (const WorkRow& row : rows)
-        if (!cell(row, 20).isEmpty())
-            t.AddBolt(cell(row, 20), cell(row, 21), cell(row, 22), cell(row, 23));
-    for (const WorkRow& row : rows)
-        addSheetCoating(t, row);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        from(i);
+        if (!cell(rows[i], 20).isEmpty())
+            t.AddBolt(cell(rows[i], 20), cell(rows[i], 21), cell(rows[i], 22), cell(rows[i], 23));
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        from(i);
+        addSheetCoating(t, rows[i]);
+    }
     addSheetGalvanizing(t, rows, memo);
 }
 

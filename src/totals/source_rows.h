@@ -3,6 +3,7 @@
 #pragma once
 
 #include "totals/totals_sources.h"
+#include "totals/totals_tables.h"
 
 #include <QString>
 #include <QStringList>

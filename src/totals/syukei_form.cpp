@@ -19,7 +19,8 @@ SyukeiForm::SyukeiForm(const shell::DataRoot& root, const QString& projectName, 
                        services::Prompter& prompter, services::PrinterPort& printer,
                        services::ClipboardPort& clipboard, services::FileChooser& chooser, QObject* parent)
     : QObject(parent), m_root(root), m_projectName(projectName), m_lists(lists), m_prompter(prompter),
-      m_printer(printer), m_clipboard(clipboard), m_chooser(chooser) {}
+      m_printer(printer), m_clipboard(clipboard), m_chooser(chooser),
+      m_check(root, projectName, lists, m_tables, prompter, printer) {}
 
 QString SyukeiForm::commandCaption(int index) {
     static const QStringList captions{QStringLiteral("終了"), QStringLiteral("集計開始"),
@@ -65,7 +66,7 @@ bool SyukeiForm::open() {
         m_prompter.tellFailure(loaded.error);
         return false;
     }
-    return true;
+    return m_check.load();
 }
 
 void SyukeiForm::selectTable(int index) {
@@ -104,6 +105,7 @@ void SyukeiForm::runTotals() {
         return;
     }
     m_ran = true;
+    m_check.update();
     Q_EMIT tablesChanged();
     for (const TotalsMessage& message : closingMessages(outcome.flags))
         m_prompter.tell(message.text, message.title);

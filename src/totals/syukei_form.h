@@ -14,6 +14,7 @@
 #include "services/printer_port.h"
 #include "services/prompter.h"
 #include "shell/data_root.h"
+#include "totals/totals_check.h"
 #include "totals/totals_tables.h"
 
 #include <QObject>
@@ -38,8 +39,8 @@ public:
     // The note under table `index`, empty for the tables without one.
     static QString note(int index);
 
-    // Loads the member lists and the registries. A file that cannot be read is refused with its
-    // message and false: the window does not open.
+    // Loads the member lists, the registries and the project figures. A file that cannot be read is
+    // refused with its message and false: the window does not open.
     bool open();
 
     int HyojiOp() const { return m_shown; }
@@ -53,6 +54,8 @@ public:
     bool hasRun() const { return m_ran; }
     const QString& projectName() const { return m_projectName; }
     const shell::DataRoot& dataRoot() const { return m_root; }
+    // The project figures, the summary and findings of the last run and the rows behind a table row.
+    TotalsCheck& check() { return m_check; }
 
     void command(int index);
     void runTotals();
@@ -78,6 +81,7 @@ private:
     registries::BuzaiWeightTable m_weights;
     registries::KansanTable m_rates;
     TotalsTables m_tables;
+    TotalsCheck m_check;
     int m_shown = 0;
     bool m_bnameCh = false;
     bool m_ran = false;

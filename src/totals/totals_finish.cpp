@@ -207,7 +207,8 @@ FinishFlags finishTables(TotalsTables& tables, const registries::BuzaiWeightTabl
 void orderTables(TotalsTables& tables) {
     for (int i = 0; i < kTableCount; ++i) {
         TextGrid& grid = tables.table(TableId(i));
-        grid.sortRows(1, grid.rowCount() - 1, 0, grid.columnCount() - 1);
+        tables.provenance().reorder(TableId(i), 1,
+                                    grid.sortRows(1, grid.rowCount() - 1, 0, grid.columnCount() - 1));
     }
     renumberSteelGroups(tables.table(TableId::Steel));
     TextGrid& joint = tables.table(TableId::Joint);

@@ -25,7 +25,8 @@ TotalsOutcome RunTotals(TotalsTables& tables, const shell::DataRoot& root,
         return {read.error + QStringLiteral("\n集計は行いませんでした。"), {}};
     tables.clear();
     addSheetRows(tables, read.rows.sheetRows, joints);
-    addSecondaryRows(tables, read.rows.secondaryRows);
+    addSecondaryRows(tables, read.rows.secondaryRows, int(read.rows.sheetRows.size()));
+    tables.provenance().setSources({read.rows});
     TotalsOutcome outcome;
     outcome.flags = finishTables(tables, weights, rates);
     orderTables(tables);

@@ -5,6 +5,7 @@
 #include "shell/record_file.h"
 #include "shell/working_files.h"
 #include "totals/source_rows.h"
+#include "totals/totals_tables.h"
 
 #include <QHash>
 
@@ -143,6 +144,8 @@ WorkRowsRead readWorkRows(const shell::DataRoot& root) {
     for (const qsizetype index : {6, 7, 8}) {
         const QString path = shell::workingFilePath(root, shell::kWorkingFiles[size_t(index)]);
         QList<WorkRow>& rows = index == 8 ? result.rows.secondaryRows : result.rows.sheetRows;
+        if (index == 7)
+            result.rows.columnRows = result.rows.sheetRows.size();
         // Each line is split as it is read, so the file is never held as lines and rows at once.
         shell::FieldSplitter splitter;
         shell::LineSink sink;
@@ -161,16 +164,26 @@ WorkRowsRead readWorkRows(const shell::DataRoot& root) {
     return result;
 }
 
-void addSecondaryRows(TotalsTables& t, const QList<WorkRow>& rows) {
-    for (const WorkRow& row : rows)
-        addSecondaryMember(t, row);
-    for (const WorkRow& row : rows) {
+void addSecondaryRows(TotalsTables& t, const QList<WorkRow>& rows, int firstSource) {
+    Provenance& provenance = t.provenance();
+    const auto from = [&](qsizetype i) {
+        provenance.setSource(firstSource + int(i), ContributionOrigin::Member);
+    };
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        from(i);
+        addSecondaryMember(t, rows[i]);
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const WorkRow& row = rows[i];
         const QString weldClass = cell(row, 10) + cell(row, 11) + cell(row, 12);
+        from(i);
         if (!weldClass.isEmpty())
             t.AddWeld(weldClass, cell(row, 13), cell(row, 16));
     }
-    for (const WorkRow& row : rows)
-        addSecondarySurface(t, row);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        from(i);
+        addSecondarySurface(t, rows[i]);
+    }
 }
 
 } // namespace tv::totals

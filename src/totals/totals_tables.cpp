@@ -155,6 +155,7 @@ void TotalsTables::clear() {
         grid.clearSpans();
         addHeaderSpans(TableId(i), grid);
     }
+    m_provenance.clear();
 }
 
 void addHeaderSpans(TableId id, TextGrid& grid) {
@@ -177,6 +178,7 @@ void TotalsTables::AddSteel(const QString& code, const QString& name, const QStr
     grid.setText(row, 3, size);
     addTo(grid, row, 4, quantity, QuantityModeDecimal);
     grid.setText(row, 5, unit);
+    m_provenance.record(TableId::Steel, row, quantity);
 }
 
 void TotalsTables::AddWeld(const QString& weldClass, const QString& thickness, const QString& length) {
@@ -185,6 +187,7 @@ void TotalsTables::AddWeld(const QString& weldClass, const QString& thickness, c
     grid.setText(row, 1, weldClass);
     grid.setText(row, 2, thickness);
     addTo(grid, row, 3, length, QuantityModeDecimal);
+    m_provenance.record(TableId::Weld, row, length);
 }
 
 void TotalsTables::AddBolt(const QString& grade, const QString& diameter, const QString& length,
@@ -195,6 +198,7 @@ void TotalsTables::AddBolt(const QString& grade, const QString& diameter, const 
     grid.setText(row, 2, diameter);
     grid.setText(row, 3, length);
     addTo(grid, row, 4, count, QuantityModeCount);
+    m_provenance.record(TableId::Bolt, row, count);
 }
 
 void TotalsTables::AddCoating(const QString& coatingClass, const QString& thickness, const QString& area) {
@@ -203,6 +207,7 @@ void TotalsTables::AddCoating(const QString& coatingClass, const QString& thickn
     grid.setText(row, 1, coatingClass);
     grid.setText(row, 2, thickness);
     addTo(grid, row, 3, area, QuantityModeDecimal);
+    m_provenance.record(TableId::Coating, row, area);
 }
 
 void TotalsTables::AddGalvanized(const QString& code, const QString& name, const QString& size,
@@ -214,6 +219,7 @@ void TotalsTables::AddGalvanized(const QString& code, const QString& name, const
     grid.setText(row, 1, name);
     grid.setText(row, 2, size);
     addTo(grid, row, 3, quantity, QuantityModeDecimal);
+    m_provenance.record(TableId::Galv, row, quantity);
     grid.setText(row, 4, unit);
 }
 
@@ -226,6 +232,7 @@ void TotalsTables::AddJointPlate(const QString& grade, const QString& thickness,
     grid.setText(row, 2, grade);
     grid.setText(row, 3, thickness);
     addTo(grid, row, 4, area, QuantityModeDecimal);
+    m_provenance.record(TableId::Joint, row, area);
     grid.setText(row, 5, QStringLiteral("m2"));
 }
 
@@ -243,6 +250,7 @@ void TotalsTables::AddJointBolt(const QString& kind, const QString& diameter, co
     grid.setText(row, 3, size);
     addTo(grid, row, 4, count, QuantityModeCount);
     grid.setText(row, 5, QStringLiteral("本"));
+    m_provenance.record(TableId::Joint, row, count);
 }
 
 } // namespace tv::totals

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "services/text_grid.h"
+#include "totals/totals_provenance.h"
 
 #include <QString>
 
@@ -45,8 +46,12 @@ public:
     services::TextGrid& table(TableId id) { return m_tables[size_t(id)]; }
     const services::TextGrid& table(TableId id) const { return m_tables[size_t(id)]; }
 
-    // Empties every table down to its header row.
+    // Empties every table down to its header row and forgets the rows behind them.
     void clear();
+
+    // What each add came from; the adds record into it.
+    Provenance& provenance() { return m_provenance; }
+    const Provenance& provenance() const { return m_provenance; }
 
     void AddSteel(const QString& code, const QString& name, const QString& grade, const QString& size,
                   const QString& quantity, const QString& unit);
@@ -64,6 +69,7 @@ public:
 
 private:
     std::array<services::TextGrid, kTableCount> m_tables;
+    Provenance m_provenance;
 };
 
 // The header row texts of a table, column 0 first.

@@ -133,9 +133,9 @@ void TestProject::saveThenOpenRestoresEveryRecord() {
 void TestProject::newProjectClearsSixFilesAndKeepsRegistries() {
     const QString bundle = dataFile(u"新規.tkd"_s);
     QVERIFY(ProjectBundle::createNew(m_root, u"新規"_s, bundle).ok());
-    QCOMPARE(readLines(bundle).lines.mid(1),
-             (QStringList{{}, {}, {}} + kProject[3] + kProject[4] + kProject[5] + QStringList{{}, {}, {}}));
-    for (int i : {0, 1, 2, 6, 7, 8})
+    QCOMPARE(readLines(bundle).lines.mid(1), (QStringList{{}, {}, {}} + kProject[3] + kProject[4] +
+                                              kProject[5] + QStringList{{}, {}, {}, {}}));
+    for (int i : {0, 1, 2, 6, 7, 8, 9})
         QCOMPARE(readBytes(working(i)), QByteArray("\r\n"));
 
     QVERIFY(openBundle(bundle).ok());

@@ -5,6 +5,7 @@
 #include "totals_project.h"
 #include "workbook_reader.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void unreadableWorkFileExitsTwo();
     void printsATableAsPdf();
     void writesTheTablesAsAWorkbook();
+    void explainsARowAndPrintsTheSummary();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -149,6 +151,37 @@ void TestTotalsCommandLine::writesTheTablesAsAWorkbook() {
     QVERIFY2(failed.err.contains(u"保存先のフォルダがありません。"_s), qPrintable(failed.err));
     QVERIFY(!QFileInfo::exists(QFileInfo(lost).absolutePath()));
     QCOMPARE(torvanel(m_root, {u"totals"_s, u"--xlsx"_s}).exitCode, 2);
+}
+
+// `--explain` counts rows as the clipboard text does after its header; `--summary` prints the
+// summary and the findings; both exit as the run does.
+void TestTotalsCommandLine::explainsARowAndPrintsTheSummary() {
+    Run run = torvanel(m_root, {u"totals"_s, u"--explain"_s, u"steel"_s, u"1"_s});
+    QCOMPARE(run.out, u"柱積算\t1\t1\t1\tC1\tSN490B H鋼 H-400×200×8×13\t7.00\t462.00\n"_s);
+    QCOMPARE(run.err, kMessages);
+    QCOMPARE(run.exitCode, 1);
+
+    run = torvanel(m_root, {u"totals"_s, u"--explain"_s, u"steel"_s, u"0"_s});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.err.endsWith(u"表「steel」に行「0」はありません(1～11を指定してください)。\n"_s));
+    QVERIFY(run.out.isEmpty());
+
+    run = torvanel(m_root, {u"totals"_s, u"--summary"_s});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.startsWith(u"# summary\n区分\t項目\t数量\t単位\n"_s));
+    QVERIFY(run.out.contains(u"\n合計\t鋼材\t0.739\tt\n"_s));
+    QVERIFY(run.out.contains(u"\n\n# findings\n種類\t内容\tシート\t頁\t行\n単位重量なし\t"_s));
+
+    // The printout: titled with the date, the summary's rows, then the findings.
+    const QString pdf = m_dir->filePath(u"summary.pdf"_s);
+    run = torvanel(m_root, {u"print"_s, u"summary"_s, u"--pdf"_s, pdf});
+    QCOMPARE(run.exitCode, 1);
+    const QString printed = pdfText(pdf).simplified();
+    QVERIFY2(printed.startsWith(u"集計サマリー "_s + QDate::currentDate().toString(u"yyyy年M月d日"_s)),
+             qPrintable(printed));
+    QVERIFY(printed.contains(u"合計 鋼材 0.739 t"_s));
+    QVERIFY(printed.indexOf(u"確認事項"_s) > printed.indexOf(u"合計 鋼材"_s));
+    QVERIFY(printed.contains(u"単位重量なし"_s));
 }
 
 QTEST_GUILESS_MAIN(TestTotalsCommandLine)

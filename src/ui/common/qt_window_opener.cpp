@@ -18,6 +18,8 @@
 #include "ui/stb_import/stb_import_view.h"
 #include "ui/totals/syukei_form_view.h"
 
+#include <QTimer>
+
 namespace tv::ui {
 
 namespace {
@@ -34,9 +36,20 @@ void showInfoForm(QWidget* parent, AppState& state) {
     view.exec();
 }
 
+// Selects the entry that holds grid row `row` and brings it to the top, once the window is shown: a
+// view that is not yet laid out would scroll back to the top.
+void showSheetRow(sheets::SheetForm& sheet, QWidget* view, int row) {
+    if (row < 0)
+        return;
+    QTimer::singleShot(0, view, [&sheet, row] {
+        sheet.clickRow(row);
+        sheet.selectedRowToTop();
+    });
+}
+
 } // namespace
 
-bool QtWindowOpener::open(services::WindowId id) {
+bool QtWindowOpener::openAt(services::WindowId id, int row) {
     switch (id) {
     case services::WindowId::InfoForm:
         showInfoForm(m_parent, m_state);
@@ -63,9 +76,10 @@ bool QtWindowOpener::open(services::WindowId id) {
         QtWindowOpener helpOpener(m_parent, m_state);
         ColumnEntryWindow dialog(m_state, prompter, helpOpener);
         showSheetForm(m_parent, m_state, prompter, dialog, sheets::SheetKind::Column,
-                      [&dialog, &helpOpener](sheets::SheetForm& sheet, QWidget* view) {
+                      [&dialog, &helpOpener, row](sheets::SheetForm& sheet, QWidget* view) {
                           dialog.setSheet(&sheet.DataGrid(), view);
                           helpOpener.setParentWidget(view);
+                          showSheetRow(sheet, view, row);
                       });
         return true;
     }
@@ -74,9 +88,10 @@ bool QtWindowOpener::open(services::WindowId id) {
         QtWindowOpener helpOpener(m_parent, m_state);
         BeamEntryWindow dialog(m_state, prompter, helpOpener);
         showSheetForm(m_parent, m_state, prompter, dialog, sheets::SheetKind::Beam,
-                      [&dialog, &helpOpener](sheets::SheetForm& sheet, QWidget* view) {
+                      [&dialog, &helpOpener, row](sheets::SheetForm& sheet, QWidget* view) {
                           dialog.setSheet(&sheet.DataGrid(), view);
                           helpOpener.setParentWidget(view);
+                          showSheetRow(sheet, view, row);
                       });
         return true;
     }
@@ -84,7 +99,7 @@ bool QtWindowOpener::open(services::WindowId id) {
         showSetteiForm(m_parent, m_state.shell.dataRoot);
         return true;
     case services::WindowId::ZatuInpForm:
-        showZatuInpForm(m_parent, m_state);
+        showZatuInpForm(m_parent, m_state, row);
         return true;
     case services::WindowId::SyukeiForm:
         showSyukeiForm(m_parent, m_state);

@@ -556,6 +556,9 @@ void TextGridView::mouseReleaseEvent(QMouseEvent* event) {
 
 void TextGridView::mouseDoubleClickEvent(QMouseEvent* event) {
     mousePressEvent(event);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        Q_EMIT cellDoubleClicked(index.row(), index.column());
 }
 
 void TextGridView::keyPressEvent(QKeyEvent* event) {

@@ -76,6 +76,8 @@ public:
 
 Q_SIGNALS:
     void cellRightClicked(int row, int column);
+    // A double click on a cell, after it was handled as a click.
+    void cellDoubleClicked(int row, int column);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -211,7 +212,7 @@ void ZatuInpFormView::fitToScreen() {
     resize(size);
 }
 
-void showZatuInpForm(QWidget* parent, AppState& state) {
+void showZatuInpForm(QWidget* parent, AppState& state, int row) {
     QtPrompter prompter(parent);
     QtFileChooser chooser(parent);
     QtPrinter printer(prompter, chooser, pdfPlace(state));
@@ -224,6 +225,9 @@ void showZatuInpForm(QWidget* parent, AppState& state) {
     chooser.setParentWidget(&view);
     printer.setParentWidget(&view);
     opener.setParentWidget(&view);
+    // Once the window is shown: a view that is not yet laid out would scroll back to the top.
+    if (row >= 0)
+        QTimer::singleShot(0, &view, [&model, row] { model.showRow(row); });
     view.exec();
 }
 

@@ -40,6 +40,7 @@ private:
 
 // Opens the sheet modally over the project of `state`; returns when it is closed. A work file that
 // cannot be read is refused with its message and the sheet does not open.
-void showZatuInpForm(QWidget* parent, AppState& state);
+// `row`, when given, is the grid row shown selected at the top.
+void showZatuInpForm(QWidget* parent, AppState& state, int row = -1);
 
 } // namespace tv::ui

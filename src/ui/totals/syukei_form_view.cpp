@@ -9,6 +9,8 @@
 #include "ui/common/window_look.h"
 #include "ui/quote/tanka_form_view.h"
 #include "ui/totals/compare_form_view.h"
+#include "ui/totals/qt_source_opener.h"
+#include "ui/totals/totals_check_panel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -27,7 +30,9 @@ using totals::SyukeiForm;
 
 SyukeiFormView::SyukeiFormView(SyukeiForm& model, QWidget* parent)
     : QDialog(parent), m_model(model), m_options(new QButtonGroup(this)),
-      m_bnameCh(new QCheckBox(SyukeiForm::bnameCaption(), this)), m_frames(new QStackedWidget(this)) {
+      m_bnameCh(new QCheckBox(SyukeiForm::bnameCaption(), this)), m_frames(new QStackedWidget(this)),
+      m_check(new TotalsCheckPanel(model.check(), this)),
+      m_explanation(new ExplanationPanel(model.check(), this)) {
     setWindowTitle(SyukeiForm::title());
     setModal(true);
     paintRegistryBackground(this);
@@ -71,6 +76,8 @@ SyukeiFormView::SyukeiFormView(SyukeiForm& model, QWidget* parent)
         grid->setObjectName(QStringLiteral("SyukeiGrid_%1").arg(i));
         grid->setWidenToTexts(true);
         m_grids.append(grid);
+        connect(grid, &TextGridView::cellDoubleClicked, this,
+                [this, i](int row, int) { m_model.check().explain(totals::TableId(i), row); });
         auto* frameLayout = new QVBoxLayout(frame);
         frameLayout->addWidget(grid, 1);
         if (!SyukeiForm::note(i).isEmpty()) {
@@ -81,9 +88,20 @@ SyukeiFormView::SyukeiFormView(SyukeiForm& model, QWidget* parent)
         m_frames->addWidget(frame);
     }
 
+    // The tables over the rows behind one of their rows, and the summary beside them.
+    auto* tables = new QSplitter(Qt::Vertical, this);
+    tables->addWidget(m_frames);
+    tables->addWidget(m_explanation);
+    tables->setStretchFactor(0, 3);
+    tables->setStretchFactor(1, 1);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(tables);
+    split->addWidget(m_check);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(side);
-    layout->addWidget(m_frames, 1);
+    layout->addWidget(split, 1);
 
     connect(m_options, &QButtonGroup::idClicked, &m_model, &SyukeiForm::selectTable);
     connect(m_bnameCh, &QCheckBox::toggled, this, [this](bool ticked) { m_model.setBnameCh(ticked); });
@@ -94,7 +112,7 @@ SyukeiFormView::SyukeiFormView(SyukeiForm& model, QWidget* parent)
     showTable();
     m_quote->setEnabled(m_model.hasRun());
     // Wide enough for the widest table without scrolling, within the screen.
-    QSize size(twipsToPixels(this, 13000), twipsToPixels(this, 9000));
+    QSize size(twipsToPixels(this, 20000), twipsToPixels(this, 10000));
     if (const QScreen* s = screen())
         size = size.boundedTo(s->availableGeometry().size() - QSize(16, 64));
     resize(size.expandedTo(minimumSizeHint()));
@@ -125,6 +143,8 @@ void showSyukeiForm(QWidget* parent, AppState& state) {
     prompter.setParentWidget(&view);
     chooser.setParentWidget(&view);
     printer.setParentWidget(&view);
+    QtSourceOpener sources(&view, state);
+    model.check().setSourceOpener(&sources);
     view.setCompareCommand([&] {
         showCompareForm(&view, state.shell.dataRoot, {prompter, printer, clipboard, chooser});
     });

@@ -15,7 +15,9 @@ class QStackedWidget;
 
 namespace tv::ui {
 
+class ExplanationPanel;
 class TextGridView;
+class TotalsCheckPanel;
 
 class SyukeiFormView : public QDialog {
     Q_OBJECT
@@ -23,6 +25,8 @@ public:
     explicit SyukeiFormView(totals::SyukeiForm& model, QWidget* parent = nullptr);
 
     TextGridView* gridView(int index) const { return m_grids[index]; }
+    TotalsCheckPanel* checkPanel() const { return m_check; }
+    ExplanationPanel* explanationPanel() const { return m_explanation; }
     // 他の物件と比較… opens the comparison window through `compare`.
     void setCompareCommand(std::function<void()> compare) { m_compare = std::move(compare); }
     static QString compareCaption() { return QStringLiteral("他の物件と比較…"); }
@@ -39,6 +43,8 @@ private:
     QCheckBox* m_bnameCh;
     QStackedWidget* m_frames;
     QList<TextGridView*> m_grids;
+    TotalsCheckPanel* m_check;
+    ExplanationPanel* m_explanation;
     std::function<void()> m_compare;
     std::function<void()> m_quoteCommand;
     QWidget* m_quote = nullptr;
