@@ -2,6 +2,7 @@
 #include "app/import_command.h"
 
 #include "app/command_line.h"
+#include "app/command_startup.h"
 #include "app/console_output.h"
 #include "shell/startup.h"
 #include "stb_import/stb_apply.h"
@@ -69,18 +70,14 @@ int runImportCommand(const CommandLine& line, const QString& programFolder) {
         return 0;
     }
 
-    const shell::Startup start = shell::startUp(line.dataRootOption, programFolder);
-    if (!start.error.isEmpty()) {
-        tellLine(start.error);
+    const std::optional<shell::Startup> start = startUpForCommand(line, programFolder);
+    if (!start)
         return 1;
-    }
-    if (!start.notice.isEmpty())
-        tellLine(start.notice);
     stb_import::ImportChoices choices;
     choices.listEntries = request.lists;
     choices.drafts = request.entries;
     choices.replace = QList<bool>(plan.entries.size(), request.replace);
-    const stb_import::ImportOutcome outcome = stb_import::applyImport(start.state.dataRoot, plan, choices);
+    const stb_import::ImportOutcome outcome = stb_import::applyImport(start->state.dataRoot, plan, choices);
     for (const QString& problem : outcome.draftProblems)
         tellLine(problem);
     if (!outcome.status.ok()) {

@@ -2,6 +2,7 @@
 #include "app/quote_command.h"
 
 #include "app/command_line.h"
+#include "app/command_startup.h"
 #include "app/console_output.h"
 #include "app/totals_command.h"
 #include "quote/price_table.h"
@@ -79,14 +80,7 @@ int runQuotePrint(const CommandLine& line, const QString& programFolder, const Q
         return run.exitCode;
     const quote::QuoteHeader header =
         quote::quoteHeader(run.prices, run.totals.projectName, QDate::currentDate());
-    const services::Status written = ui::renderToPdf(quote::printQuotation(run.quotation, header), pdf);
-    if (!written.ok()) {
-        tellLine(written.error);
-        return 1;
-    }
-    tellLine(QStringLiteral("PDFファイルに保存しました: ") +
-             QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath()));
-    return run.exitCode;
+    return writePdfForCommand(quote::printQuotation(run.quotation, header), pdf, run.exitCode);
 }
 
 int runQuoteCommand(const CommandLine& line, const QString& programFolder) {
@@ -114,14 +108,10 @@ int runQuoteCommand(const CommandLine& line, const QString& programFolder) {
 }
 
 int runPricesCommand(const CommandLine& line, const QString& programFolder) {
-    const shell::Startup start = shell::startUp(line.dataRootOption, programFolder);
-    if (!start.error.isEmpty()) {
-        tellLine(start.error);
+    const std::optional<shell::Startup> start = startUpForCommand(line, programFolder);
+    if (!start)
         return 1;
-    }
-    if (!start.notice.isEmpty())
-        tellLine(start.notice);
-    const shell::DataRoot& root = start.state.dataRoot;
+    const shell::DataRoot& root = start->state.dataRoot;
     const quote::PriceFileRead current = quote::readPriceFile(root);
     if (!current.error.isEmpty()) {
         tellLine(current.error);

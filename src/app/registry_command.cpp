@@ -2,6 +2,7 @@
 #include "app/registry_command.h"
 
 #include "app/command_line.h"
+#include "app/command_startup.h"
 #include "app/console_output.h"
 #include "registries/registry_import.h"
 #include "shell/startup.h"
@@ -76,19 +77,15 @@ bool isRegistryCommand(const QStringList& words) {
 
 int runRegistryCommand(const CommandLine& line, const QString& programFolder) {
     const Request request = *parse(line.command);
-    const shell::Startup start = shell::startUp(line.dataRootOption, programFolder);
-    if (!start.error.isEmpty()) {
-        tellLine(start.error);
+    const std::optional<shell::Startup> start = startUpForCommand(line, programFolder);
+    if (!start)
         return 1;
-    }
-    if (!start.notice.isEmpty())
-        tellLine(start.notice);
     const registries::ImportSource source = registries::readImportSource(request.file, request.kind);
     if (!source.refusal.isEmpty()) {
         tellLine(source.refusal);
         return 2;
     }
-    const shell::DataRoot& root = start.state.dataRoot;
+    const shell::DataRoot& root = start->state.dataRoot;
     if (request.kind == registries::RegistryKind::UnitWeights)
         return takeOver<registries::BuzaiWeightTable>(
             root.file(shell::kSetFolder, registries::kBuzaiWeightFile), source.weights, request);

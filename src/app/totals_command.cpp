@@ -2,6 +2,7 @@
 #include "app/totals_command.h"
 
 #include "app/command_line.h"
+#include "app/command_startup.h"
 #include "app/console_output.h"
 #include "shell/bukken_info.h"
 #include "shell/startup.h"
@@ -35,16 +36,13 @@ using Run = TotalsCommandRun;
 // folder is in use.
 TotalsCommandRun runTotalsForCommand(const CommandLine& line, const QString& programFolder) {
     Run run;
-    const shell::Startup start = shell::startUp(line.dataRootOption, programFolder);
-    if (!start.error.isEmpty()) {
-        tellLine(start.error);
+    const std::optional<shell::Startup> start = startUpForCommand(line, programFolder);
+    if (!start) {
         run.exitCode = 1;
         return run;
     }
-    if (!start.notice.isEmpty())
-        tellLine(start.notice);
-    run.root = start.state.dataRoot;
-    run.projectName = start.state.project.projectName;
+    run.root = start->state.dataRoot;
+    run.projectName = start->state.project.projectName;
     totals::TotalsRegistries& registries = run.registries;
     services::Status loaded =
         totals::loadTotalsRegistries(run.root, registries.lists, registries.weights, registries.rates);
@@ -81,22 +79,38 @@ int writeWorkbook(const Run& run, const QString& file) {
     return run.exitCode;
 }
 
-// The summary and the findings, each as TAB text under its own heading. Project figures that cannot
-// be used are told on standard error as well.
-int printSummary(const Run& run) {
+// The summary and the plausibility findings of a run, with the project figures read from the data
+// root; figures that cannot be used are told on standard error. Nothing when the file cannot be read.
+struct RunCheck {
+    totals::TotalsSummary summary;
+    QList<totals::Finding> findings;
+};
+
+std::optional<RunCheck> checkRun(const Run& run) {
     const shell::BukkenInfoRead info = shell::readBukkenInfo(run.root);
     if (!info.error.isEmpty()) {
         tellLine(info.error);
-        return 2;
+        return std::nullopt;
     }
     for (const QString& problem : info.problems)
         tellLine(problem);
-    const totals::TotalsSummary summary = totals::summarize(run.tables, run.registries.lists, info.info);
-    const QList<totals::Finding> findings =
-        totals::findPlausibilityProblems(run.tables, run.registries.lists, summary, info.info, info.problems);
-    writeText(stdout, QStringLiteral("# summary\n") + totals::tableText(totals::summaryGrid(summary), u"\n") +
-                          QStringLiteral("\n\n# findings\n") +
-                          totals::tableText(totals::findingsGrid(findings), u"\n") + QStringLiteral("\n"));
+    RunCheck check;
+    check.summary = totals::summarize(run.tables, run.registries.lists, info.info);
+    check.findings = totals::findPlausibilityProblems(run.tables, run.registries.lists, check.summary,
+                                                      info.info, info.problems);
+    return check;
+}
+
+// The summary and the findings, each as TAB text under its own heading. Project figures that cannot
+// be used are told on standard error as well.
+int printSummary(const Run& run) {
+    const std::optional<RunCheck> check = checkRun(run);
+    if (!check)
+        return 2;
+    writeText(stdout,
+              QStringLiteral("# summary\n") + totals::tableText(totals::summaryGrid(check->summary), u"\n") +
+                  QStringLiteral("\n\n# findings\n") +
+                  totals::tableText(totals::findingsGrid(check->findings), u"\n") + QStringLiteral("\n"));
     std::fflush(stdout);
     return run.exitCode;
 }
@@ -174,31 +188,17 @@ int runTotalsPrint(const CommandLine& line, const QString& programFolder, const 
         return run.exitCode;
     services::PrintDocument document;
     if (what == u"summary") {
-        const shell::BukkenInfoRead info = shell::readBukkenInfo(run.root);
-        if (!info.error.isEmpty()) {
-            tellLine(info.error);
+        const std::optional<RunCheck> check = checkRun(run);
+        if (!check)
             return 2;
-        }
-        for (const QString& problem : info.problems)
-            tellLine(problem);
-        const totals::TotalsSummary summary = totals::summarize(run.tables, run.registries.lists, info.info);
         document =
-            totals::PrintSummary(totals::summaryGrid(summary),
-                                 totals::findingsGrid(totals::findPlausibilityProblems(
-                                     run.tables, run.registries.lists, summary, info.info, info.problems)),
+            totals::PrintSummary(totals::summaryGrid(check->summary), totals::findingsGrid(check->findings),
                                  run.projectName, QDate::currentDate());
     } else {
         const auto id = TableId(totalsTableNames().indexOf(what.mid(7)));
         document = totals::PrintTotalsTable(run.tables.table(id), id, QString());
     }
-    const services::Status written = ui::renderToPdf(document, pdf);
-    if (!written.ok()) {
-        tellLine(written.error);
-        return 1;
-    }
-    tellLine(QStringLiteral("PDFファイルに保存しました: ") +
-             QDir::toNativeSeparators(QFileInfo(pdf).absoluteFilePath()));
-    return run.exitCode;
+    return writePdfForCommand(document, pdf, run.exitCode);
 }
 
 } // namespace tv::app
